@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/AppCore.h"
+#include "cli/CliArguments.h"
+#include "cli/CliPrompts.h"
+#include "platform/Clock.h"
+
+#include <memory>
+#include <optional>
+
+class TKavContext;
+class TTask;
+
+// One run of the companion: the registry with every module, set up as the windows set it up,
+// with the companion's clock, language and answers, and the data file it works on.
+class TCliSession {
+public:
+    explicit TCliSession(const TCliOptions& options);
+    ~TCliSession();
+    TCliSession(const TCliSession&) = delete;
+    TCliSession& operator=(const TCliSession&) = delete;
+
+    TCore& core() { return core_; }
+    TCliPrompts& prompts() { return prompts_; }
+
+    // Opens the data file as the windows open it. A command that only reads makes no backup.
+    // A file that does not exist or fails to load ends the run (exit status 2).
+    void Open(bool forChange);
+    // The path of the data file the command names or the configuration holds.
+    QString DataFilePath() const;
+    // Fills every view for the current data, with the to-do page's context and included
+    // contexts as given (all contexts and the configured check box when not).
+    void RefreshViews(const TKavContext* context = nullptr,
+                      std::optional<bool> includeIncluded = std::nullopt);
+    // Saves the changed data file; a failure ends the run (exit status 3).
+    void Save();
+
+    // The item with the id, or the end of the run (exit status 4).
+    TTask& Item(const QString& idText);
+    // The context with the id, else the first one with that name, or the end of the run.
+    TKavContext& Context(const QString& nameOrId);
+
+private:
+    static QString ConfigPath(const TCliOptions& options);
+    static std::optional<TDateTime> ParseNow(const QString& text);
+
+    const TCliOptions& options_;
+    std::unique_ptr<TFixedClock> fixedClock_;
+    TCliPrompts prompts_;
+    TCore core_;
+};
