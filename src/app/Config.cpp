@@ -26,6 +26,12 @@ QString ExecutablePath()
     return QFile::symLinkTarget(u"/proc/self/exe"_qs);
 }
 
+// An installed program has its share folder beside its bin folder (where the help pages are).
+bool IsInstalled(const QString& executablePath)
+{
+    return QFileInfo(QFileInfo(executablePath).absolutePath() + u"/../share/tavolin").isDir();
+}
+
 QString FormKey(const QString& name, QStringView suffix)
 {
     return name + suffix;
@@ -43,7 +49,9 @@ QString TConfig::DefaultPath()
 
 QString TConfig::DefaultPathFor(const QString& executablePath)
 {
-    if (!executablePath.isEmpty()) {
+    // An installed program never keeps its settings beside itself, not even for a user who may
+    // write there (root): its folder holds only what the package put there.
+    if (!executablePath.isEmpty() && !IsInstalled(executablePath)) {
         const QFileInfo executable(executablePath);
         QString name = executable.fileName();
         if (name.endsWith(u".exe", Qt::CaseInsensitive))
@@ -52,7 +60,6 @@ QString TConfig::DefaultPathFor(const QString& executablePath)
         if (QFileInfo(executable.absolutePath()).isWritable() || QFileInfo::exists(beside))
             return beside;
     }
-    // An installed program cannot keep its settings beside itself.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            u"/tavolin/tavolin.ini";
 }

@@ -29,8 +29,9 @@ public:
     // The ini file: $TAVOLIN_CONFIG when set and not empty; else DefaultPathFor the executable.
     static QString DefaultPath();
     // Beside the executable, named after it with ".ini" instead of ".exe" (or with ".ini" added),
-    // when its folder is writable or that file exists there; else tavolin/tavolin.ini in the
-    // user's configuration folder.
+    // when its folder is writable or that file exists there; else, and always for an installed
+    // program (one with share/tavolin beside its folder), tavolin/tavolin.ini in the user's
+    // configuration folder.
     static QString DefaultPathFor(const QString& executablePath);
 
     // Reads the file. Without one every value has its default and the first write creates it.

@@ -459,21 +459,28 @@ void TstConfig::defaultPathFor_data()
     QTest::addColumn<QString>("executable"); // within the test's folder
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<bool>("iniExists");
+    QTest::addColumn<bool>("installed");   // share/tavolin beside bin/
     QTest::addColumn<QString>("expected"); // within the test's folder; empty: the user's folder
 
     QTest::newRow("writable folder")
-        << u"bin/tavolin"_qs << false << false << u"bin/tavolin.ini"_qs;
+        << u"bin/tavolin"_qs << false << false << false << u"bin/tavolin.ini"_qs;
     QTest::newRow(".exe replaced")
-        << u"bin/Tavolin.exe"_qs << false << false << u"bin/Tavolin.ini"_qs;
+        << u"bin/Tavolin.exe"_qs << false << false << false << u"bin/Tavolin.ini"_qs;
     QTest::newRow(".EXE replaced")
-        << u"bin/TAVOLIN.EXE"_qs << false << false << u"bin/TAVOLIN.ini"_qs;
+        << u"bin/TAVOLIN.EXE"_qs << false << false << false << u"bin/TAVOLIN.ini"_qs;
     QTest::newRow("other extension kept")
-        << u"bin/tavolin.bin"_qs << false << false << u"bin/tavolin.bin.ini"_qs;
+        << u"bin/tavolin.bin"_qs << false << false << false << u"bin/tavolin.bin.ini"_qs;
     QTest::newRow("existing file in a read-only folder")
-        << u"bin/tavolin"_qs << true << true << u"bin/tavolin.ini"_qs;
+        << u"bin/tavolin"_qs << true << true << false << u"bin/tavolin.ini"_qs;
     QTest::newRow("read-only folder without the file")
-        << u"bin/tavolin"_qs << true << false << QString();
-    QTest::newRow("missing folder") << u"gone/tavolin"_qs << false << false << QString();
+        << u"bin/tavolin"_qs << true << false << false << QString();
+    QTest::newRow("missing folder") << u"gone/tavolin"_qs << false << false << false << QString();
+    // An installed program keeps out of bin/ even where it could write (as root) and even
+    // where someone left an ini file there.
+    QTest::newRow("installed, writable folder")
+        << u"bin/tavolin"_qs << false << false << true << QString();
+    QTest::newRow("installed, ini beside it")
+        << u"bin/tavolin"_qs << false << true << true << QString();
 }
 
 void TstConfig::defaultPathFor()
@@ -481,10 +488,13 @@ void TstConfig::defaultPathFor()
     QFETCH(QString, executable);
     QFETCH(bool, readOnlyFolder);
     QFETCH(bool, iniExists);
+    QFETCH(bool, installed);
     QFETCH(QString, expected);
 
     const QString bin = folder_->filePath(u"bin"_qs);
     QVERIFY(QDir().mkpath(bin));
+    if (installed)
+        QVERIFY(QDir().mkpath(folder_->filePath(u"share/tavolin"_qs)));
     if (iniExists)
         WriteFileContents(bin + u"/tavolin.ini"_qs, "[Preferences]\n");
     std::unique_ptr<TWriteProtection> protection;
