@@ -4,12 +4,15 @@
 #include "languages/LanguagesEngine.h"
 #include "platform/Error.h"
 
+#include "Version.h"
+
 #include <QMessageBox>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(TCore::GetAppName());
     setApplicationVersion(TCore::GetVersion());
+    setDesktopFileName(QString::fromUtf16(tavolin::DesktopFileName));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
