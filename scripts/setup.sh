@@ -11,6 +11,9 @@ packages=(
   locales tzdata
   xvfb xauth
   poppler-utils
+  dpkg-dev
+  desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin man-db
+  bash-completion lintian
 )
 
 missing=()
