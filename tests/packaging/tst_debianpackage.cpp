@@ -18,6 +18,7 @@ private Q_SLOTS:
     void holdsEveryInstalledFileOwnedByRoot();
     void controlFields_data();
     void controlFields();
+    void removesWithoutLeftovers();
 
 private:
     QString field(const QString& name) const;
@@ -115,6 +116,18 @@ void TstDebianPackage::controlFields()
         static const QRegularExpression versioned(u"libqt6widgets6 \\(>= 6\\.\\d"_qs);
         QVERIFY2(value.contains(versioned), qPrintable(value));
     }
+}
+
+void TstDebianPackage::removesWithoutLeftovers()
+{
+    // No configuration files that `apt remove` would leave in /etc, and no scripts of its own:
+    // the caches of the menu, the MIME types and the icons follow through their packages'
+    // triggers, on installing and on removing alike.
+    const QString control = folder_.filePath(u"control"_qs);
+    const TRun extract = Run(u"dpkg-deb"_qs, {u"--control"_qs, package_, control});
+    QVERIFY2(extract.Succeeded(), qPrintable(extract.Report()));
+    QCOMPARE(QDir(control).entryList(QDir::Files, QDir::Name),
+             (QStringList{u"control"_qs, u"md5sums"_qs}));
 }
 
 QTEST_GUILESS_MAIN(TstDebianPackage)
