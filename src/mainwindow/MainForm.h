@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Ports.h"
+#include "icons/IconImages.h"
 #include "mainwindow/HelpPages.h"
 #include "mainwindow/QtTranslation.h"
 #include "mainwindow/SplashScreen.h"
-#include "widgets/IconImages.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "app/AppCore.h"
 #include "app/AppStatus.h"
-#include "widgets/IconImages.h"
+#include "icons/IconImages.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
