@@ -133,7 +133,8 @@ void TestPdfPrintOut::printToPdfFile()
     BuildOutline({u"Area Home"_s, u" Project Fence"_s, u"  Task Paint"_s});
     const QString path = PathOf(u"outline.pdf"_s);
 
-    QVERIFY(PrintToPdfFile(TPrintOutKind::Outline, path, icons_, {}, QLocale(locale)));
+    QVERIFY(PrintToPdfFile(TPrintOutKind::Outline, path, icons_, {},
+                           DefaultPageLayout(QLocale(locale))));
 
     QStringList text;
     for (const QString& line : Run(u"pdftotext"_s, path).split(u'\n')) {
