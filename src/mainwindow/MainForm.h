@@ -94,6 +94,7 @@ private:
     void btnMoveTaskUpClick();
     void btnMoveTaskDownClick();
     void btnCleanClick();
+    void mnPrintClick();
     void SwitchLanguage(TLanguage language);
     void OpenHelpPage(HelpPages::TPage page);
     void ShowPopup(QWidget* view, const QPoint& point);

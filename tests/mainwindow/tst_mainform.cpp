@@ -57,7 +57,7 @@ private Q_SLOTS:
     void clean_enabledWithDoneItemsAndAsks();
     void expandAndCollapseKeys_data();
     void expandAndCollapseKeys();
-    void findPrintSettings_standDisabled();
+    void findSettings_standDisabled();
     void popup_onRightClickInTheViews();
 
     void doneLink_thenSave_writesTheFile();
@@ -469,13 +469,13 @@ void TestMainForm::expandAndCollapseKeys()
     QTEST(expanded, "expanded");
 }
 
-void TestMainForm::findPrintSettings_standDisabled()
+void TestMainForm::findSettings_standDisabled()
 {
     TMainFormFixture fixture;
     fixture.Start();
-    for (const QString& name : {u"mnFind"_s, u"mnFindAgain"_s, u"mnPrint"_s, u"mnSettings"_s})
+    for (const QString& name : {u"mnFind"_s, u"mnFindAgain"_s, u"mnSettings"_s})
         QVERIFY2(!fixture.Action(name)->isEnabled(), qPrintable(name));
-    for (const QString& name : {u"btnFind"_s, u"btnPrint"_s, u"btnSettings"_s})
+    for (const QString& name : {u"btnFind"_s, u"btnSettings"_s})
         QVERIFY2(!fixture.Button(name)->isEnabled(), qPrintable(name));
 }
 
