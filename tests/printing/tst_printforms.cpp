@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -153,14 +152,6 @@ private:
         for (int index = 1; index <= count; ++index)
             lines.append(u"Task T"_s + QString::number(index));
         BuildOutline(lines);
-    }
-    static QString Pdftotext(const QString& path)
-    {
-        QProcess process;
-        process.start(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
-        if (!process.waitForFinished(30000) || process.exitCode() != 0)
-            return u"(pdftotext failed)"_s;
-        return QString::fromUtf8(process.readAllStandardOutput());
     }
 
     std::unique_ptr<TTestCore> test_;
@@ -415,7 +406,7 @@ void TestPrintForms::print_intoAPdfFile()
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(test_->prompts().FileDialogs().size(), 1);
     QVERIFY(test_->prompts().FileDialogs().first().proposedName.endsWith(u"Outline.pdf"));
-    const QString text = Pdftotext(path);
+    const QString text = RunPoppler(u"pdftotext"_s, path);
     QVERIFY2(text.startsWith(u"Outline"_s) && text.contains(u"Paint"_s) &&
                  text.contains(u"Page 1 from 1"_s),
              qPrintable(text));
