@@ -6,46 +6,20 @@
 
 #include "app/AppStatus.h"
 #include "datafile/DataFile.h"
+#include "icons/IconImages.h"
 #include "model/Tasks.h"
 #include "printing/PdfPrintOut.h"
+#include "printing/PrintIcons.h"
 #include "printing/PrintOut.h"
-#include "printing/PrintPorts.h"
 
-#include <QBuffer>
-#include <QColor>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
 
 namespace {
 
 QTextStream out(stdout);
-
-// Stand-ins for the icon list: a framed square in a colour of each picture's own.
-class TPlainIcons final : public IIconImages {
-public:
-    QImage Image(int index) const override
-    {
-        QImage image(TPrintOut::IconSize, TPrintOut::IconSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(QColor::fromHsv(index * 359 / IconImageCount, 150, 230));
-        QPainter painter(&image);
-        painter.setPen(Qt::black);
-        painter.drawRect(2, 2, 11, 11);
-        return image;
-    }
-};
-
-std::optional<TPrintOutKind> KindNamed(const QString& name)
-{
-    const QStringList names = {u"outline"_qs, u"todo"_qs, u"projects"_qs, u"goals"_qs, u"done"_qs};
-    const qsizetype index = names.indexOf(name);
-    if (index < 0)
-        return std::nullopt;
-    return PrintOutKinds.at(std::size_t(index));
-}
 
 // A figure of /proc/self/status in megabytes: VmRSS now, VmHWM the peak since the last reset.
 double StatusMb(const QByteArray& field)
@@ -103,7 +77,7 @@ int main(int argc, char* argv[])
     parser.process(app);
     const int itemCount = qMax(1, parser.value(items).toInt());
     const int runCount = qMax(3, parser.value(runs).toInt());
-    const std::optional<TPrintOutKind> kind = KindNamed(parser.value(kindOption));
+    const std::optional<TPrintOutKind> kind = PrintOutKindOfWord(parser.value(kindOption));
     if (!kind) {
         out << u"Unknown list: "_qs << parser.value(kindOption) << Qt::endl;
         return 1;
@@ -115,7 +89,9 @@ int main(int argc, char* argv[])
     LoadGenerated(core, folder, itemCount);
     const double residentBefore = StatusMb("VmRSS");
     ResetPeakResident();
-    const TPlainIcons icons;
+    // The program's own pictures, as the windows and the companion print them.
+    const TIconImages pictures;
+    const TPrintIcons icons(pictures);
     const QString path =
         parser.isSet(keep) ? parser.value(keep) : folder.filePath(u"printout.pdf"_qs);
 
@@ -136,11 +112,8 @@ int main(int argc, char* argv[])
     const int printedPages = pages; // the preview below shows its pages' status texts too
 
     // The preview's page image of the locale's paper, 800 pixels wide.
-    QBuffer nowhere;
-    QPdfWriter paper(&nowhere);
-    paper.setResolution(TPrintOut::DesignResolution);
-    paper.setPageLayout(DefaultPageLayout());
-    TPrintOut preview(paper, icons);
+    TPdfPage paper;
+    TPrintOut preview(paper.Device(), icons);
     preview.SetTitle(PrintOutName(*kind));
     preview.BuildRows();
     QImage page(800, qRound(800.0 * preview.PageHeight() / preview.PageWidth()),

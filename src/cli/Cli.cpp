@@ -44,6 +44,16 @@ QString TCli::Usage()
     return text;
 }
 
+bool TCli::Paints(const QStringList& commandLine)
+{
+    try {
+        TCliOptions options = TCliOptions::Parse(commandLine);
+        return CommandName(options) == u"print";
+    } catch (const TCliFailure&) {
+        return false; // Run says what is wrong
+    }
+}
+
 int TCli::Run(const QStringList& commandLine)
 {
     QTextStream out(stdout);

@@ -7,6 +7,9 @@
 class TCli {
 public:
     int Run(const QStringList& commandLine);
+    // Whether the command draws pages (print), for which the companion is a graphical
+    // application; the others need no more than QtCore.
+    static bool Paints(const QStringList& commandLine);
 
 private:
     static QString Usage();

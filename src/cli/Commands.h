@@ -43,3 +43,6 @@ TToDoChoice TakeToDoChoice(TCliContext& context);
 
 // Why an item is or is not on the to-do list, by the list's own rules (why).
 void Why(TCliContext& context);
+
+// One list as a PDF file, as the print dialog writes it (print).
+void Print(TCliContext& context);

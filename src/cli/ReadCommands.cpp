@@ -206,6 +206,10 @@ constexpr TCliCommand readingCommands[] = {
     {u"find", u"find TEXT [--notes] [--after ID]", TCliCommand::TFile::Reads, Find},
     {u"why", u"why ID [--context NAME|ID] [--included | --no-included]", TCliCommand::TFile::Reads,
      Why},
+    {u"print",
+     u"print outline|todo|projects|goals|done --pdf FILE [--context NAME|ID] [--included | "
+     u"--no-included] [--without-subitems]",
+     TCliCommand::TFile::Reads, Print},
 };
 
 } // namespace

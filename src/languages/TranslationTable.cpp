@@ -242,6 +242,12 @@ constexpr TTranslationRow ownRows[] = {
     {u"WhyHeldTo32Bits", u"omezeno na 32 bitů", u"held to 32 bits"},
     {u"WhySortKey", u"Klíč řazení „%1“; položky se stejným skóre jsou seřazeny podle názvu.",
      u"Sort key \"%1\"; items with the same score stand in the order of their names."},
+    // Printing: the printer that writes a PDF file, and the preview's page buttons.
+    {u"PdfFilePrinter", u"Soubor PDF", u"PDF file"},
+    {u"FirstPage", u"První strana", u"First page"},
+    {u"PreviousPage", u"Předchozí strana", u"Previous page"},
+    {u"NextPage", u"Další strana", u"Next page"},
+    {u"LastPage", u"Poslední strana", u"Last page"},
 };
 
 } // namespace

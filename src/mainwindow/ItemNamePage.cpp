@@ -1,8 +1,8 @@
 #include "mainwindow/ItemNamePage.h"
 
 #include "app/AppCore.h"
+#include "icons/IconImages.h"
 #include "model/Task.h"
-#include "widgets/IconImages.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -216,6 +216,22 @@ bool TListPages::IsOutlineInFront() const
     return pgrLists->currentWidget() == pgOutline;
 }
 
+std::optional<TPrintOutKind> TListPages::PrintOutInFront() const
+{
+    const QWidget* front = pgrLists->currentWidget();
+    if (front == pgOutline)
+        return TPrintOutKind::Outline;
+    if (front == pgToDo)
+        return TPrintOutKind::ToDo;
+    if (front == pgProjects)
+        return TPrintOutKind::Projects;
+    if (front == pgGoals)
+        return TPrintOutKind::Goals;
+    if (front == pgDone)
+        return TPrintOutKind::Done;
+    return std::nullopt;
+}
+
 void TListPages::ShowOutlinePage()
 {
     pgrLists->setCurrentWidget(pgOutline);

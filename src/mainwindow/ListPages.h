@@ -1,6 +1,9 @@
 #pragma once
 
+#include "printing/PrintOutKind.h"
+
 #include <QObject>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -29,6 +32,8 @@ public:
     // The outline's tree and the four lists, where the pop-up menu opens.
     QList<QWidget*> ItemViews() const;
     bool IsOutlineInFront() const;
+    // The list of the page in front, as the print dialog offers it; none for the statistics.
+    std::optional<TPrintOutKind> PrintOutInFront() const;
     void ShowOutlinePage();
     void RetranslateCaptions();
 

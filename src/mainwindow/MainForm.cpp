@@ -16,6 +16,9 @@
 #include "mainwindow/WidgetPrompts.h"
 #include "model/Contexts.h"
 #include "model/Tasks.h"
+#include "printing/PrintForm.h"
+#include "printing/PrintIcons.h"
+#include "printing/PrinterPlatform.h"
 #include "views/ItemCommands.h"
 #include "views/Outline.h"
 #include "views/Projects.h"
@@ -220,10 +223,14 @@ void TfrmMainForm::ConnectCommands()
     on(a.mnUserManual, [this] { OpenHelpPage(HelpPages::TPage::UserManual); });
     on(a.mnSupport, [this] { OpenHelpPage(HelpPages::TPage::Support); });
 
-    // Find, Print and Settings come with their own windows.
-    for (QAction* entry : {a.mnFind, a.mnFindAgain, a.mnPrint, a.mnSettings})
+    on(a.mnPrint, [this] { mnPrintClick(); });
+    // The tool bar's Print only clicks the menu's.
+    connect(a.btnPrint, &QToolButton::clicked, a.mnPrint, &QAction::trigger);
+
+    // Find and Settings come with their own windows.
+    for (QAction* entry : {a.mnFind, a.mnFindAgain, a.mnSettings})
         entry->setEnabled(false);
-    for (QToolButton* button : {a.btnFind, a.btnPrint, a.btnSettings})
+    for (QToolButton* button : {a.btnFind, a.btnSettings})
         button->setEnabled(false);
 
     connect(lists_->Pager(), &QTabWidget::currentChanged, this,
@@ -464,6 +471,16 @@ void TfrmMainForm::btnMoveTaskDownClick()
 void TfrmMainForm::btnCleanClick()
 {
     ItemCommands::Clean();
+}
+
+void TfrmMainForm::mnPrintClick()
+{
+    TSystemPrinters printers;
+    const TPrintIcons pictures(icons_);
+    TfrmPrintOut dialog(printers, pictures, this);
+    if (const std::optional<TPrintOutKind> kind = lists_->PrintOutInFront())
+        dialog.SelectPrintout(PrintOutName(*kind));
+    dialog.exec();
 }
 
 void TfrmMainForm::SwitchLanguage(TLanguage language)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Ports.h"
+#include "icons/IconImages.h"
 #include "mainwindow/HelpPages.h"
 #include "mainwindow/QtTranslation.h"
 #include "mainwindow/SplashScreen.h"
-#include "widgets/IconImages.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -94,6 +94,7 @@ private:
     void btnMoveTaskUpClick();
     void btnMoveTaskDownClick();
     void btnCleanClick();
+    void mnPrintClick();
     void SwitchLanguage(TLanguage language);
     void OpenHelpPage(HelpPages::TPage page);
     void ShowPopup(QWidget* view, const QPoint& point);

@@ -2,7 +2,7 @@
 
 #include "app/AppCore.h"
 #include "app/AppStatus.h"
-#include "widgets/IconImages.h"
+#include "icons/IconImages.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -51,6 +51,8 @@ TfrmSplashScreen::TfrmSplashScreen(const QString& version, std::chrono::millisec
 
     timer1_.setObjectName(u"Timer1"_qs);
     timer1_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the splash stays its whole minimum time.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(minimumTime);
     connect(&timer1_, &QTimer::timeout, this, &TfrmSplashScreen::MinimumTimeUp);
 

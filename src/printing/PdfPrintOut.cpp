@@ -5,7 +5,6 @@
 #include "printing/PrintOut.h"
 
 #include <QDir>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
@@ -19,6 +18,13 @@ constexpr double PrinterMargin = 10;
 {
     throw TError(u"Unable to write to "_qs + QDir::toNativeSeparators(path) + u" ("_qs + reason +
                  u')');
+}
+
+// Every PDF printout, written or only laid out, has the design resolution.
+void SetUp(QPdfWriter& writer, const QPageLayout& layout)
+{
+    writer.setResolution(TPrintOut::DesignResolution);
+    writer.setPageLayout(layout);
 }
 
 } // namespace
@@ -42,8 +48,13 @@ QPageLayout DefaultPageLayout(const QLocale& locale)
                        QPageLayout::Millimeter);
 }
 
+TPdfPage::TPdfPage(const QPageLayout& layout) : writer_(&nowhere_)
+{
+    SetUp(writer_, layout);
+}
+
 bool PrintToPdfFile(TPrintOutKind kind, const QString& path, const IIconImages& icons,
-                    const std::function<void(TPrintOut&)>& prepare, const QLocale& locale)
+                    const std::function<void(TPrintOut&)>& prepare, const QPageLayout& layout)
 {
     // The pages go into a temporary file beside the target, which replaces it once complete.
     QSaveFile file(path);
@@ -51,8 +62,7 @@ bool PrintToPdfFile(TPrintOutKind kind, const QString& path, const IIconImages& 
         ThrowUnableToWrite(path, file.errorString());
     const QString title = PrintOutName(kind);
     QPdfWriter writer(&file);
-    writer.setResolution(TPrintOut::DesignResolution);
-    writer.setPageLayout(DefaultPageLayout(locale));
+    SetUp(writer, layout);
     writer.setTitle(title);
     writer.setCreator(TCore::GetAppName() + u' ' + TCore::GetVersion());
 

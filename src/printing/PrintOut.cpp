@@ -231,6 +231,9 @@ TPrintOut::TCanvasFont TPrintOut::CanvasFont(const QPaintDevice& canvas, int poi
     // the preview shows the same proportions as the paper.
     QFont font;
     font.setBold(bold);
+    // Latin text without ligatures, so that "Office" is found and copied from the PDF as typed;
+    // scripts that need shaping still get it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(pointSize * double(resolutionY_) / scale_ / canvas.logicalDpiY());
     return {font, QFontMetricsF(font, &canvas)};
 }

@@ -36,3 +36,15 @@ std::optional<TPrintOutKind> PrintOutKindNamed(const QString& text)
     }
     return std::nullopt;
 }
+
+std::optional<TPrintOutKind> PrintOutKindOfWord(QStringView word)
+{
+    // In the order of PrintOutKinds.
+    static constexpr std::array<QStringView, PrintOutKinds.size()> words = {
+        u"outline", u"todo", u"projects", u"goals", u"done"};
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        if (words[index] == word)
+            return PrintOutKinds[index];
+    }
+    return std::nullopt;
+}

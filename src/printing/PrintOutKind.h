@@ -19,3 +19,7 @@ QString PrintOutName(TPrintOutKind kind);
 
 // The printout whose name in the current language is exactly the text; none for other texts.
 std::optional<TPrintOutKind> PrintOutKindNamed(const QString& text);
+
+// The printout that a word of the command line names: "outline", "todo", "projects", "goals"
+// or "done"; none for other words.
+std::optional<TPrintOutKind> PrintOutKindOfWord(QStringView word);

@@ -1,7 +1,7 @@
 #include "widgets/MarkupDelegate.h"
 
+#include "icons/IconImages.h"
 #include "widgets/CoreItemModel.h"
-#include "widgets/IconImages.h"
 #include "widgets/MarkupInks.h"
 #include "widgets/MarkupLayout.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/MarkupLayout.h"
 
-#include "widgets/IconImages.h"
+#include "icons/IconImages.h"
 #include "widgets/MarkupInks.h"
 
 #include <QFontMetricsF>

@@ -66,6 +66,11 @@ private Q_SLOTS:
     void notARegularFile_isRefused_data();
     void notARegularFile_isRefused();
 
+    void print_data();
+    void print();
+    void print_failures_data();
+    void print_failures();
+
 private:
     struct TRun {
         int status;
@@ -136,6 +141,9 @@ void TstCli::Start(QProcess& process, const QStringList& arguments, const QStrin
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LC_ALL"_qs, language);
     environment.insert(u"TAVOLIN_CONFIG"_qs, folder_->filePath(u"tavolin.ini"_qs));
+    // As on a server: print needs no display and chooses its platform itself.
+    for (const QString& name : {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs})
+        environment.remove(name);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder_->path());
     process.start(QStringLiteral(TAVOLIN_CLI),
@@ -1063,6 +1071,88 @@ void TstCli::notARegularFile_isRefused()
     QVERIFY2(run.err.startsWith(error + fifo + u" is not a regular file"_qs), qPrintable(run.err));
     struct stat status {};
     QVERIFY(::stat(QFile::encodeName(fifo).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+void TstCli::print_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // pdftotext's lines, blanks run together
+
+    const QString footer = u"Page 1 from 1 Tavolin 0.8.0"_qs;
+    QTest::newRow("outline, collapsed branches too")
+        << QStringList{u"print"_qs, u"outline"_qs}
+        << QStringList{
+               u"Outline"_qs,         u"Home"_qs,         u"Garden"_qs,      u"Buy paint"_qs,
+               u"Paint the fence"_qs, u"Water plants"_qs, u"Fitness"_qs,     u"Old chores"_qs,
+               u"Sweep"_qs,           u"Build a pond"_qs, u"Send report"_qs, footer};
+    QTest::newRow("to do, in the list's order")
+        << QStringList{u"print"_qs, u"todo"_qs}
+        << QStringList{u"To do"_qs, u"Sweep Anywhere"_qs, u"Send report Office PC"_qs,
+                       u"Buy paint Errands"_qs, footer};
+    QTest::newRow("projects with their subitems")
+        << QStringList{u"print"_qs, u"projects"_qs}
+        << QStringList{u"Projects"_qs, u"Garden 3"_qs, footer};
+    QTest::newRow("done, in Czech")
+        << QStringList{u"--lang"_qs, u"cs"_qs, u"print"_qs, u"done"_qs}
+        << QStringList{u"Hotovo"_qs, u"Old chores"_qs, u"Strana 1 z 1 Tavolin 0.8.0"_qs};
+}
+
+void TstCli::print()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const QString pdf = folder_->filePath(u"list.pdf"_qs);
+    const QByteArray before = DataBytes();
+
+    const TRun run = Cli(arguments + QStringList{u"--pdf"_qs, pdf});
+
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QProcess text;
+    text.start(u"pdftotext"_qs, {u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, pdf, u"-"_qs});
+    QVERIFY2(text.waitForFinished(30000) && text.exitCode() == 0,
+             "pdftotext comes with poppler-utils: run scripts/setup.sh");
+    QStringList printed;
+    for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n')) {
+        if (!line.trimmed().isEmpty())
+            printed.append(line.simplified());
+    }
+    QCOMPARE(printed, lines);
+    QCOMPARE(DataBytes(), before);
+}
+
+void TstCli::print_failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("a missing folder")
+        << QStringList{u"print"_qs, u"outline"_qs, u"--pdf"_qs, u"no such folder/list.pdf"_qs} << 3
+        << u"Unable to write to "_qs;
+    QTest::newRow("a folder for the file")
+        << QStringList{u"print"_qs, u"outline"_qs, u"--pdf"_qs, u"."_qs} << 3
+        << u"Unable to write to "_qs;
+    QTest::newRow("no file") << QStringList{u"print"_qs, u"outline"_qs} << 1
+                             << u"print needs --pdf FILE"_qs;
+    QTest::newRow("no such list")
+        << QStringList{u"print"_qs, u"stats"_qs, u"--pdf"_qs, u"list.pdf"_qs} << 1
+        << u"print takes outline, todo, projects, goals or done, not stats"_qs;
+    QTest::newRow("no such context") << QStringList{u"print"_qs,   u"todo"_qs,  u"--context"_qs,
+                                                    u"Nowhere"_qs, u"--pdf"_qs, u"list.pdf"_qs}
+                                     << 4 << u"No context named Nowhere"_qs;
+}
+
+void TstCli::print_failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+
+    const TRun run = Cli(arguments);
+
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    QVERIFY(!QFile::exists(folder_->filePath(u"list.pdf"_qs)));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

@@ -1,6 +1,7 @@
 // Takes the main window's screenshots for the README: the realistic data file in English, in
-// Czech and in the dark scheme. Run it under xvfb-run (scripts/screenshots.sh does), once per
-// language: tavolin-screenshots FOLDER English|Czech.
+// Czech and in the dark scheme, and the print dialog and preview of a list. Run it under
+// xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
+// English|Czech.
 
 #include "RealisticFile.h"
 
@@ -11,16 +12,22 @@
 #include "mainwindow/SplashScreen.h"
 #include "model/Tasks.h"
 #include "platform/Clock.h"
+#include "printing/PrintForm.h"
+#include "printing/PrintPreviewForm.h"
 #include "views/Outline.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -33,11 +40,48 @@ struct TShot {
     RealisticFile::TLanguageOfContent content;
     QString page;    // the list page in front
     QString current; // the current item's name
+    // The print dialog over the window and the preview of the list in front, unless empty.
+    QString printFile = {};
+    QString previewFile = {};
 };
 
 TDateTime Today()
 {
     return DateTime::Compose(QDate(2026, 5, 11), QTime(9, 30));
+}
+
+// Runs the action on the modal window of the type once it shows, laid out and painted. It
+// looks now and then rather than waiting, since the window may come only after the events that
+// run meanwhile.
+template <typename TWindow> void WhenShown(std::function<void(TWindow&)> action)
+{
+    auto* look = new QTimer(qApp);
+    look->setInterval(50);
+    QObject::connect(look, &QTimer::timeout, [look, action] {
+        auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        look->deleteLater();
+        look->stop();
+        QTest::qWait(200);
+        action(*window);
+    });
+    look->start();
+}
+
+// The print dialog as the window's Print command opens it, then its preview.
+void TakePrinting(const TShot& shot, QAction& print, const QString& folder)
+{
+    WhenShown<TfrmPrintOut>([&](TfrmPrintOut& dialog) {
+        dialog.grab().save(folder + u'/' + shot.printFile);
+        WhenShown<TfrmPrintPreview>([&](TfrmPrintPreview& preview) {
+            preview.grab().save(folder + u'/' + shot.previewFile);
+            preview.reject();
+        });
+        dialog.findChild<QPushButton*>(u"btnPreview"_s)->click();
+        dialog.reject();
+    });
+    print.trigger();
 }
 
 void Take(const TShot& shot, const QString& folder)
@@ -75,6 +119,8 @@ void Take(const TShot& shot, const QString& folder)
     }
     QTest::qWait(200);
     window.grab().save(folder + u'/' + shot.file);
+    if (!shot.printFile.isEmpty())
+        TakePrinting(shot, *window.findChild<QAction*>(u"mnPrint"_s), folder);
     window.close();
 }
 
@@ -93,9 +139,9 @@ int main(int argc, char* argv[])
         {u"mainwindow-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Collect the sales figures"_s},
         {u"mainwindow-todo-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
-         u"pgToDo"_s, u"Call grandma"_s},
+         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s},
         {u"mainwindow-cs.png"_s, u"Czech"_s, 0, RealisticFile::TLanguageOfContent::Czech,
-         u"pgToDo"_s, u"Zavolat babičce"_s},
+         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s},
         {u"mainwindow-dark.png"_s, u"English"_s, 1, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Paint the fence"_s},
     };

@@ -4,6 +4,7 @@
 #include "mainwindow/ListPages.h"
 #include "mainwindow/SplashScreen.h"
 #include "model/Contexts.h"
+#include "printing/PrintForm.h"
 #include "views/Done.h"
 #include "views/Projects.h"
 #include "views/ToDo.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -57,7 +59,9 @@ private Q_SLOTS:
     void clean_enabledWithDoneItemsAndAsks();
     void expandAndCollapseKeys_data();
     void expandAndCollapseKeys();
-    void findPrintSettings_standDisabled();
+    void findSettings_standDisabled();
+    void print_preselectsTheListInFront_data();
+    void print_preselectsTheListInFront();
     void popup_onRightClickInTheViews();
 
     void doneLink_thenSave_writesTheFile();
@@ -471,13 +475,59 @@ void TestMainForm::expandAndCollapseKeys()
     QTEST(expanded, "expanded");
 }
 
-void TestMainForm::findPrintSettings_standDisabled()
+void TestMainForm::print_preselectsTheListInFront_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("czech");
+    QTest::addColumn<QString>("control"); // the menu entry or the tool-bar button clicked
+    QTest::addColumn<QString>("printout");
+
+    QTest::newRow("projects") << u"pgProjects"_s << false << u"mnPrint"_s << u"Projects"_s;
+    QTest::newRow("projects in Czech") << u"pgProjects"_s << true << u"mnPrint"_s << u"Projekty"_s;
+    QTest::newRow("done, from the tool bar") << u"pgDone"_s << false << u"btnPrint"_s << u"Done"_s;
+    QTest::newRow("to do") << u"pgToDo"_s << false << u"mnPrint"_s << u"To do"_s;
+    QTest::newRow("statistics") << u"pgStatistics"_s << false << u"mnPrint"_s << u"Outline"_s;
+    QTest::newRow("statistics in Czech")
+        << u"pgStatistics"_s << true << u"btnPrint"_s << u"Přehled"_s;
+}
+
+void TestMainForm::print_preselectsTheListInFront()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, czech);
+    QFETCH(QString, control);
+    QFETCH(QString, printout);
+    TMainFormFixture fixture;
+    fixture.Start({fixture.CopySmallFile()});
+    if (czech)
+        fixture.Action(u"mnCzech"_s)->trigger();
+    fixture.Find<QTabWidget>(u"pgrLists"_s)->setCurrentWidget(fixture.Find<QWidget>(page));
+    QString selected;
+    QTimer::singleShot(0, [&selected] {
+        auto* dialog = qobject_cast<TfrmPrintOut*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        selected = dialog->findChild<QComboBox*>(u"cboxPrintOuts"_s)->currentText();
+        dialog->reject();
+    });
+
+    if (control.startsWith(u"btn"))
+        QTest::mouseClick(fixture.Button(control), Qt::LeftButton);
+    else
+        fixture.Action(control)->trigger();
+
+    QCOMPARE(selected, printout);
+    QVERIFY(fixture.Action(u"mnPrint"_s)->isEnabled());
+    QVERIFY(fixture.Button(u"btnPrint"_s)->isEnabled());
+}
+
+void TestMainForm::findSettings_standDisabled()
 {
     TMainFormFixture fixture;
     fixture.Start();
-    for (const QString& name : {u"mnFind"_s, u"mnFindAgain"_s, u"mnPrint"_s, u"mnSettings"_s})
+    for (const QString& name : {u"mnFind"_s, u"mnFindAgain"_s, u"mnSettings"_s})
         QVERIFY2(!fixture.Action(name)->isEnabled(), qPrintable(name));
-    for (const QString& name : {u"btnFind"_s, u"btnPrint"_s, u"btnSettings"_s})
+    for (const QString& name : {u"btnFind"_s, u"btnSettings"_s})
         QVERIFY2(!fixture.Button(name)->isEnabled(), qPrintable(name));
 }
 

@@ -436,6 +436,10 @@ void TstInstall::completion_data()
                                                u"Idea"_qs};
     QTest::newRow("context types") << u"contexts add Garage --type P"_qs
                                    << QStringList{u"Place"_qs, u"Person"_qs, u"Phone"_qs};
+    QTest::newRow("lists to print")
+        << u"--file {file} print "_qs
+        << QStringList{u"outline"_qs, u"todo"_qs, u"projects"_qs, u"goals"_qs, u"done"_qs};
+    QTest::newRow("no second list to print") << u"print todo "_qs << QStringList{};
     QTest::newRow("fields of set")
         << u"set {00000000-0000-0000-0000-000000000001} imp"_qs << QStringList{u"importance="_qs};
     QTest::newRow("context names, escaped")

@@ -14,6 +14,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
@@ -238,4 +239,18 @@ inline QStringList Describe(const TPrintOutRows& rows)
     for (int index = 0; index < rows.Count(); ++index)
         described.append(Describe(rows.At(index)));
     return described;
+}
+
+// The output of a poppler tool (pdftotext, pdfinfo) on the file; the PDF's text comes with its
+// lines laid out.
+inline QString RunPoppler(const QString& tool, const QString& path)
+{
+    QProcess process;
+    QStringList arguments{path};
+    if (tool == u"pdftotext")
+        arguments = QStringList{u"-layout"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s};
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return u"(%1 failed: %2)"_s.arg(tool, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
@@ -34,8 +33,6 @@ private Q_SLOTS:
     void printToPdfFile_folderMissing_throws();
 
 private:
-    // The output of a poppler tool on the file; the PDF's text comes with its lines laid out.
-    static QString Run(const QString& tool, const QString& path);
     QString PathOf(const QString& name) const { return test_->folder().filePath(name); }
     static bool WriteFile(const QString& path, const QByteArray& content)
     {
@@ -64,18 +61,6 @@ void TestPdfPrintOut::init()
 void TestPdfPrintOut::cleanup()
 {
     test_.reset();
-}
-
-QString TestPdfPrintOut::Run(const QString& tool, const QString& path)
-{
-    QProcess process;
-    QStringList arguments{path};
-    if (tool == u"pdftotext")
-        arguments = QStringList{u"-layout"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s};
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return u"(%1 failed: %2)"_s.arg(tool, QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void TestPdfPrintOut::defaultPaper_data()
@@ -133,16 +118,17 @@ void TestPdfPrintOut::printToPdfFile()
     BuildOutline({u"Area Home"_s, u" Project Fence"_s, u"  Task Paint"_s});
     const QString path = PathOf(u"outline.pdf"_s);
 
-    QVERIFY(PrintToPdfFile(TPrintOutKind::Outline, path, icons_, {}, QLocale(locale)));
+    QVERIFY(PrintToPdfFile(TPrintOutKind::Outline, path, icons_, {},
+                           DefaultPageLayout(QLocale(locale))));
 
     QStringList text;
-    for (const QString& line : Run(u"pdftotext"_s, path).split(u'\n')) {
+    for (const QString& line : RunPoppler(u"pdftotext"_s, path).split(u'\n')) {
         if (!line.trimmed().isEmpty())
             text.append(line.simplified());
     }
     QCOMPARE(text, lines);
     QHash<QString, QString> info;
-    for (const QString& line : Run(u"pdfinfo"_s, path).split(u'\n'))
+    for (const QString& line : RunPoppler(u"pdfinfo"_s, path).split(u'\n'))
         info.insert(line.section(u':', 0, 0), line.section(u':', 1).trimmed());
     QCOMPARE(info.value(u"Page size"_s), paper);
     QCOMPARE(info.value(u"Pages"_s), u"1"_s);
@@ -157,7 +143,7 @@ void TestPdfPrintOut::printToPdfFile_replacesAnOldFile()
 
     QVERIFY(PrintToPdfFile(TPrintOutKind::Goals, path, icons_));
 
-    QVERIFY(Run(u"pdftotext"_s, path).startsWith(u"Goals"_s));
+    QVERIFY(RunPoppler(u"pdftotext"_s, path).startsWith(u"Goals"_s));
     QCOMPARE(QDir(test_->folder().path()).entryList(QDir::Files), QStringList{u"outline.pdf"_s});
 }
 

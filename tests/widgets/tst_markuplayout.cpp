@@ -1,6 +1,6 @@
+#include "icons/IconImages.h"
 #include "widgets/ColourScheme.h"
 #include "widgets/CoreItemModel.h"
-#include "widgets/IconImages.h"
 #include "widgets/MarkupDelegate.h"
 #include "widgets/MarkupInks.h"
 #include "widgets/MarkupLayout.h"

@@ -1,5 +1,6 @@
 #include "WidgetsFixture.h"
 
+#include "icons/IconImages.h"
 #include "languages/LanguagesEngine.h"
 #include "views/Projects.h"
 #include "views/Statistics.h"
@@ -7,7 +8,6 @@
 #include "views/ViewMarkup.h"
 #include "widgets/ChooserModel.h"
 #include "widgets/CoreItemModel.h"
-#include "widgets/IconImages.h"
 #include "widgets/MarkupComboBox.h"
 #include "widgets/MarkupLabel.h"
 #include "widgets/MarkupLayout.h"

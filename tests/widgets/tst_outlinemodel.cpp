@@ -1,10 +1,10 @@
 #include "WidgetsFixture.h"
 
 #include "datafile/DataFile.h"
+#include "icons/IconImages.h"
 #include "languages/LanguagesEngine.h"
 #include "model/Scheduling.h"
 #include "views/ItemCommands.h"
-#include "widgets/IconImages.h"
 #include "widgets/OutlineModel.h"
 #include "widgets/OutlineTreeView.h"
 

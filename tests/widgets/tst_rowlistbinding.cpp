@@ -1,9 +1,9 @@
 #include "WidgetsFixture.h"
 
+#include "icons/IconImages.h"
 #include "languages/LanguagesEngine.h"
 #include "views/Done.h"
 #include "views/ToDo.h"
-#include "widgets/IconImages.h"
 #include "widgets/RowListBinding.h"
 #include "widgets/RowListModel.h"
 

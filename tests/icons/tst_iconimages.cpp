@@ -1,4 +1,4 @@
-#include "widgets/IconImages.h"
+#include "icons/IconImages.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -102,6 +102,8 @@ void TestIconImages::outsideTheList_isNoPicture()
     QVERIFY(icons_.Pixmap(-1, 1).isNull());
     QVERIFY(icons_.Pixmap(IconImageCount, 1).isNull());
     QVERIFY(icons_.Icon(IconImageCount).isNull());
+    QVERIFY(icons_.IconBitmap(-1).isNull());
+    QVERIFY(icons_.IconBitmap(IconImageCount).isNull());
 }
 
 void TestIconImages::artwork()

@@ -1,4 +1,4 @@
-#include "widgets/IconImages.h"
+#include "icons/IconImages.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -43,9 +43,11 @@ QIcon TIconImages::Icon(int index) const
     return IsIconIndex(index) ? QIcon(IconPath(index)) : QIcon();
 }
 
-QImage TIconImages::IconBitmap(TIconKind kind, qreal scale) const
+QImage TIconImages::IconBitmap(int index, qreal scale) const
 {
-    return Render(IconPath(TIconProvider::IconIndex(kind)), {IconSize, IconSize}, scale);
+    if (!IsIconIndex(index))
+        return {};
+    return Render(IconPath(index), {IconSize, IconSize}, scale);
 }
 
 QIcon TIconImages::ProgramIcon()
