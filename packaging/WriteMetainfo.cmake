@@ -9,7 +9,8 @@ set(screenshots
   "mainwindow-en.png|The outline of areas, goals, projects, tasks and ideas|Přehled oblastí, cílů, projektů, úkolů a nápadů"
   "mainwindow-todo-en.png|What can be done now, the most important first|Co můžete udělat teď, nejdůležitější nahoře"
   "mainwindow-cs.png|The window in Czech|Okno v češtině"
-  "mainwindow-dark.png|The dark colour scheme|Tmavé barevné schéma")
+  "mainwindow-dark.png|The dark colour scheme|Tmavé barevné schéma"
+  "print-en.png|Printing any list, on paper or into a PDF file|Tisk kteréhokoli seznamu na papír nebo do souboru PDF")
 
 if(NOT SCREENSHOTS_URL MATCHES "^https://")
   message(FATAL_ERROR "The screenshots need a web address (https://), not \"${SCREENSHOTS_URL}\"")

@@ -202,8 +202,8 @@ void TstInstall::metainfoIsValid()
     QVERIFY(text.contains(u"<release version=\"" TAVOLIN_PACKAGE_VERSION "\""));
     QVERIFY(text.contains(u"<launchable type=\"desktop-id\">"_qs + id() + u".desktop<"));
     QVERIFY(text.contains(u"<description>"_qs));
-    // Every screenshot of the README's window, the first one the default.
-    QCOMPARE(text.count(u"<image>"), 4);
+    // The window's screenshots in the README and the print dialog's, the first one the default.
+    QCOMPARE(text.count(u"<image>"), 5);
     QVERIFY2(text.contains(u"<screenshot type=\"default\">\n"_qs) &&
                  text.contains(u"<image>"_qs + firstImage + u"</image>"),
              qPrintable(text));
