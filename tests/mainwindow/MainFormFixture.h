@@ -58,12 +58,23 @@ public:
     TfrmMainForm& Start(const QStringList& arguments = {},
                         std::chrono::milliseconds splash = std::chrono::milliseconds(0))
     {
+        Create(arguments, splash);
+        return Show();
+    }
+    // The two halves of Start, for a test that looks at the window before any event has run.
+    TfrmMainForm& Create(const QStringList& arguments = {},
+                         std::chrono::milliseconds splash = std::chrono::milliseconds(0))
+    {
         TMainFormOptions options;
         options.arguments = arguments;
         options.splashMinimumTime = splash;
         options.prompts = &prompts_;
         options.clock = &clock_;
         window_ = std::make_unique<TfrmMainForm>(options);
+        return *window_;
+    }
+    TfrmMainForm& Show()
+    {
         window_->show();
         // Keys reach the window's shortcuts only while it is the active window.
         window_->activateWindow();

@@ -260,13 +260,16 @@ void TestMainForm::splash_staysForItsMinimumTime()
     TMainFormFixture fixture;
     QElapsedTimer clock;
     clock.start();
-    fixture.Start({}, std::chrono::milliseconds(300));
+    // Looked at before any event runs: on a slow machine the start-up alone may outlast the
+    // minimum time.
+    fixture.Create({}, std::chrono::milliseconds(300));
     QPointer<TfrmSplashScreen> splash = fixture.window().SplashScreen();
 
     QVERIFY(splash);
     QVERIFY(splash->isVisible());
     QCOMPARE(splash->findChild<QLabel*>(u"labName"_s)->text(), u"v. 0.8.0"_s);
     QCOMPARE(splash->size(), QSize(320, 175));
+    fixture.Show();
     QTRY_VERIFY(!splash);
     QVERIFY(clock.elapsed() >= 300);
 }
