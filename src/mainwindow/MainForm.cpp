@@ -8,6 +8,7 @@
 #include "languages/LanguagesEngine.h"
 #include "mainwindow/DataFileWatcher.h"
 #include "mainwindow/DebugPage.h"
+#include "mainwindow/FindForm.h"
 #include "mainwindow/FormPlacement.h"
 #include "mainwindow/ItemNamePage.h"
 #include "mainwindow/ListPages.h"
@@ -217,6 +218,10 @@ void TfrmMainForm::ConnectCommands()
     on(a.mnExpandAll, [&core] { core.Outline()->mnExpandAll(); });
     on(a.mnCollapse, [&core] { core.Outline()->mnCollapse(); });
     on(a.mnExpand, [&core] { core.Outline()->mnExpand(); });
+    // The tool bar's Find runs the menu's.
+    on(a.mnFind, [this] { mnFindClick(); });
+    onClick(a.btnFind, [this] { mnFindClick(); });
+    on(a.mnFindAgain, [this] { mnFindAgainClick(); });
 
     on(a.mnEnglish, [this] { SwitchLanguage(TLanguage::English); });
     on(a.mnCzech, [this] { SwitchLanguage(TLanguage::Czech); });
@@ -227,11 +232,9 @@ void TfrmMainForm::ConnectCommands()
     // The tool bar's Print only clicks the menu's.
     connect(a.btnPrint, &QToolButton::clicked, a.mnPrint, &QAction::trigger);
 
-    // Find and Settings come with their own windows.
-    for (QAction* entry : {a.mnFind, a.mnFindAgain, a.mnSettings})
-        entry->setEnabled(false);
-    for (QToolButton* button : {a.btnFind, a.btnSettings})
-        button->setEnabled(false);
+    // Settings comes with its own window.
+    a.mnSettings->setEnabled(false);
+    a.btnSettings->setEnabled(false);
 
     connect(lists_->Pager(), &QTabWidget::currentChanged, this,
             [this] { core_->Guarded([this] { AdjustControls(); }); });
@@ -471,6 +474,20 @@ void TfrmMainForm::btnMoveTaskDownClick()
 void TfrmMainForm::btnCleanClick()
 {
     ItemCommands::Clean();
+}
+
+void TfrmMainForm::mnFindClick()
+{
+    TfrmFind dialog(this);
+    dialog.exec();
+    // A dialog closed without Find leaves nothing to look for, for Find again too.
+    find_.SetSearch(dialog.SearchedString(), dialog.IncludingNotes());
+    find_.FindNext(true);
+}
+
+void TfrmMainForm::mnFindAgainClick()
+{
+    find_.FindNext(false);
 }
 
 void TfrmMainForm::mnPrintClick()

@@ -1,5 +1,6 @@
 // Takes the main window's screenshots for the README: the realistic data file in English, in
-// Czech and in the dark scheme, and the print dialog and preview of a list. Run it under
+// Czech and in the dark scheme, the print dialog and preview of a list, and the find dialog with
+// a text typed in. Run it under
 // xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
 // English|Czech.
 
@@ -7,6 +8,7 @@
 
 #include "app/AppCore.h"
 #include "mainwindow/Application.h"
+#include "mainwindow/FindForm.h"
 #include "mainwindow/ListPages.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SplashScreen.h"
@@ -18,9 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -43,6 +47,9 @@ struct TShot {
     // The print dialog over the window and the preview of the list in front, unless empty.
     QString printFile = {};
     QString previewFile = {};
+    // The find dialog over the window with this text typed in, unless the file is empty.
+    QString findFile = {};
+    QString findText = {};
 };
 
 TDateTime Today()
@@ -84,6 +91,19 @@ void TakePrinting(const TShot& shot, QAction& print, const QString& folder)
     print.trigger();
 }
 
+// The find dialog as the window's Find command opens it, filled in but not yet sent.
+void TakeFind(const TShot& shot, QAction& find, const QString& folder)
+{
+    WhenShown<TfrmFind>([&](TfrmFind& dialog) {
+        dialog.findChild<QLineEdit*>(u"edSearchedString"_s)->setText(shot.findText);
+        dialog.findChild<QCheckBox*>(u"chkIncludingNotes"_s)->setChecked(true);
+        QTest::qWait(100);
+        dialog.grab().save(folder + u'/' + shot.findFile);
+        dialog.reject();
+    });
+    find.trigger();
+}
+
 void Take(const TShot& shot, const QString& folder)
 {
     QTemporaryDir work;
@@ -121,6 +141,8 @@ void Take(const TShot& shot, const QString& folder)
     window.grab().save(folder + u'/' + shot.file);
     if (!shot.printFile.isEmpty())
         TakePrinting(shot, *window.findChild<QAction*>(u"mnPrint"_s), folder);
+    if (!shot.findFile.isEmpty())
+        TakeFind(shot, *window.findChild<QAction*>(u"mnFind"_s), folder);
     window.close();
 }
 
@@ -139,9 +161,11 @@ int main(int argc, char* argv[])
         {u"mainwindow-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Collect the sales figures"_s},
         {u"mainwindow-todo-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
-         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s},
+         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s, u"find-en.png"_s,
+         u"grandm"_s},
         {u"mainwindow-cs.png"_s, u"Czech"_s, 0, RealisticFile::TLanguageOfContent::Czech,
-         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s},
+         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s,
+         u"find-cs.png"_s, u"babičk"_s},
         {u"mainwindow-dark.png"_s, u"English"_s, 1, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Paint the fence"_s},
     };

@@ -59,7 +59,7 @@ private Q_SLOTS:
     void clean_enabledWithDoneItemsAndAsks();
     void expandAndCollapseKeys_data();
     void expandAndCollapseKeys();
-    void findSettings_standDisabled();
+    void settings_standsDisabled();
     void print_preselectsTheListInFront_data();
     void print_preselectsTheListInFront();
     void popup_onRightClickInTheViews();
@@ -524,14 +524,12 @@ void TestMainForm::print_preselectsTheListInFront()
     QVERIFY(fixture.Button(u"btnPrint"_s)->isEnabled());
 }
 
-void TestMainForm::findSettings_standDisabled()
+void TestMainForm::settings_standsDisabled()
 {
     TMainFormFixture fixture;
     fixture.Start();
-    for (const QString& name : {u"mnFind"_s, u"mnFindAgain"_s, u"mnSettings"_s})
-        QVERIFY2(!fixture.Action(name)->isEnabled(), qPrintable(name));
-    for (const QString& name : {u"btnFind"_s, u"btnSettings"_s})
-        QVERIFY2(!fixture.Button(name)->isEnabled(), qPrintable(name));
+    QVERIFY(!fixture.Action(u"mnSettings"_s)->isEnabled());
+    QVERIFY(!fixture.Button(u"btnSettings"_s)->isEnabled());
 }
 
 void TestMainForm::popup_onRightClickInTheViews()
