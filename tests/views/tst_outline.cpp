@@ -401,9 +401,9 @@ void TestOutline::restoreExpanded_followsTheItemsField()
 
 void TestOutline::find_inCollapsedBranch_expandsOnlyTheWayThere()
 {
-    auto items = BuildOutline({u"Area Home"_s, u" Project Garden"_s, u"  Task Dig"_s,
-                               u" Project Fence"_s, u"  Task Paint"_s, u"Area Work"_s,
-                               u" Task Tidy"_s});
+    auto items =
+        BuildOutline({u"Area Home"_s, u" Project Garden"_s, u"  Task Dig"_s, u" Project Fence"_s,
+                      u"  Task Paint"_s, u"Area Work"_s, u" Task Tidy"_s});
     for (const QString& name : {u"Home"_s, u"Work"_s})
         tree().SetExpanded(items.value(name)->OutlineNode(), false, true);
     Core().SelectItem(items.value(u"Home"_s));
