@@ -1,5 +1,6 @@
 #include "../mainwindow/MainFormFixture.h"
 
+#include "mainwindow/DataFileWatcher.h"
 #include "model/Contexts.h"
 #include "model/SubContexts.h"
 #include "settings/DeleteContextForm.h"
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void backupCount_followsItsCheckBox();
     void toolBarCaptions_afterSaveOnly_data();
     void toolBarCaptions_afterSaveOnly();
+    void placement_restoredAndKept();
 
     void contexts_listLeavesOutAnywhere();
     void addContext_namedAsTypedAndKeptAfterClose_data();
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void delete_onlyContext_leavesTheListEmpty();
     void delete_keepsTheToDoListOnItsContext_data();
     void delete_keepsTheToDoListOnItsContext();
+    void delete_namesakeTakesOverTheItems();
+    void fileChangedElsewhere_isReadOnceTheDialogCloses();
 };
 
 namespace {
@@ -157,6 +161,7 @@ void TestSettings::style_closeRevertsSaveKeeps_data()
     QTest::addColumn<int>("kept");
     QTest::addColumn<bool>("written");
     QTest::newRow("Close puts the style back") << u"btnClose"_s << 2 << false;
+    QTest::newRow("Escape is Close") << u"Escape"_s << 2 << false;
     QTest::newRow("Save keeps it and writes it") << u"btnSave"_s << 7 << true;
     QTest::newRow("the close box keeps it for the next write") << QString() << 7 << false;
 }
@@ -178,6 +183,8 @@ void TestSettings::style_closeRevertsSaveKeeps()
         QCOMPARE(Core().Config()->StyleNo(), 7);
         if (button.isEmpty())
             dialog.close();
+        else if (button == u"Escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
         else
             Click(dialog, button);
     });
@@ -286,6 +293,26 @@ void TestSettings::toolBarCaptions_afterSaveOnly()
         QCOMPARE(shown->toolTip().isEmpty(), captions);
     }
     QCOMPARE(fixture.Button(u"btnPrint"_s)->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+void TestSettings::placement_restoredAndKept()
+{
+    TMainFormFixture fixture(u"[Forms]\nSettings.Top=50\nSettings.Left=60\nSettings.Width=620\n"
+                             "Settings.Height=540\n"_s);
+    fixture.Start();
+    RunSettings(fixture, [&](TfrmSettings& dialog) {
+        QCOMPARE(dialog.pos(), QPoint(60, 50));
+        QCOMPARE(dialog.size(), QSize(620, 540));
+        // No smaller than its least size.
+        dialog.resize(100, 100);
+        QVERIFY(dialog.width() >= 500);
+        dialog.resize(600, 560);
+        dialog.move(70, 40);
+        Click(dialog, u"btnClose"_s);
+    });
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(fixture.IniContent().contains("Settings.Top=40\nSettings.Left=70\nSettings.Width=600\n"
+                                          "Settings.Height=560\nSettings.Maximized=0\n"));
 }
 
 void TestSettings::contexts_listLeavesOutAnywhere()
@@ -598,6 +625,58 @@ void TestSettings::delete_keepsTheToDoListOnItsContext()
     QCOMPARE(todo.ChosenContext(),
              chosenAfterwards.isEmpty() ? nullptr : Context(chosenAfterwards));
     QCOMPARE(todo.AllContextsChosen(), chosenAfterwards.isEmpty());
+}
+
+// Two contexts of one name and type make equal entries; the one being deleted is never the one
+// that takes over, even when it stands first.
+void TestSettings::delete_namesakeTakesOverTheItems()
+{
+    TMainFormFixture fixture;
+    fixture.Start({fixture.CopySmallFile()});
+    RunSettings(fixture, [&](TfrmSettings& settings) {
+        Click(settings, u"btnAddContext"_s);
+        QTest::keyClicks(Child<QLineEdit>(settings, u"edContextName"_s), u"Home"_s);
+        SelectRow(settings, u"Home"_s);
+        QCOMPARE(Child<QListWidget>(settings, u"lvContexts"_s)->currentRow(), 1);
+        RunDeleteContext(settings, [&](TfrmDeleteContext& dialog) {
+            auto* list = Child<TMarkupComboBox>(dialog, u"cboxContext"_s);
+            QCOMPARE(list->count(), 5);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_End);
+            QVERIFY(list->currentText().endsWith(u" Home"_s));
+            Click(dialog, u"btnDelete"_s);
+        });
+        Click(settings, u"btnClose"_s);
+    });
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    const TContexts& contexts = *fixture.core().Contexts();
+    QCOMPARE(contexts.Count(), 5);
+    QCOMPARE(contexts.FindByIdText(homeId), nullptr);
+    const TKavContext* namesake = contexts.Get(4);
+    QCOMPARE(namesake->Name(), u"Home"_s);
+    QCOMPARE(ContextIdOf(fixture, u"Paint the fence"_s), namesake->IdText());
+}
+
+// Reading the file again would take the contexts away from under the dialog.
+void TestSettings::fileChangedElsewhere_isReadOnceTheDialogCloses()
+{
+    TMainFormFixture fixture;
+    const QString path = fixture.CopySmallFile();
+    fixture.Start({path});
+    QByteArray theirs = TMainFormFixture::ReadFile(path);
+    theirs.replace("<name>Errands</name>", "<name>Shops</name>");
+    RunSettings(fixture, [&](TfrmSettings& dialog) {
+        TMainFormFixture::ReplaceFile(path, theirs);
+        // Time for the watcher to hear of it; it must wait.
+        QTest::qWait(4 * TDataFileWatcher::QuietTime);
+        QCOMPARE(Context(errandsId)->Name(), u"Errands"_s);
+        SelectRow(dialog, u"Home"_s);
+        QCOMPARE(Child<QListWidget>(dialog, u"lvSubContexts"_s)->count(), 4);
+        Click(dialog, u"btnClose"_s);
+    });
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(Context(errandsId)->Name(), u"Shops"_s);
 }
 
 QTEST_MAIN(TestSettings)
