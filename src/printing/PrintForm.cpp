@@ -10,6 +10,7 @@
 #include "printing/PrintPreviewForm.h"
 #include "printing/PrinterPlatform.h"
 #include "widgets/ColourScheme.h"
+#include "widgets/GuardedClick.h"
 #include "widgets/NamedWidget.h"
 
 #include <QComboBox>
@@ -40,13 +41,6 @@ constexpr int PrinterNameChars = 32;
 QString Translate(const QString& key)
 {
     return Core().Translate(key);
-}
-
-// A button's click as a guarded command.
-template <typename Handler> void OnClick(QPushButton* button, QObject* receiver, Handler handler)
-{
-    QObject::connect(button, &QPushButton::clicked, receiver,
-                     [handler] { Core().Guarded(handler); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/ContextCommands.h"
 #include "model/Contexts.h"
 #include "widgets/ColourScheme.h"
+#include "widgets/GuardedClick.h"
 #include "widgets/MarkupComboBox.h"
 #include "widgets/NamedWidget.h"
 
@@ -28,8 +29,7 @@ TfrmDeleteContext::TfrmDeleteContext(const TKavContext& context, const TIconImag
     setObjectName(u"frmDeleteContext"_qs);
     BuildLayout(icons);
     ApplyColourScheme(this, Core().Config()->StyleNo());
-    connect(btnDelete, &QPushButton::clicked, this,
-            [this] { Core().Guarded([this] { btnDeleteClick(); }); });
+    OnClick(btnDelete, this, [this] { btnDeleteClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -9,6 +9,7 @@
 #include "settings/DeleteContextForm.h"
 #include "widgets/ColourScheme.h"
 #include "widgets/FormPlacement.h"
+#include "widgets/GuardedClick.h"
 #include "widgets/MarkupComboBox.h"
 #include "widgets/NamedWidget.h"
 
@@ -59,14 +60,6 @@ QToolBar* ToolBar(const QString& name, std::initializer_list<QToolButton*> butto
     for (QToolButton* button : buttons)
         bar->addWidget(button);
     return bar;
-}
-
-// A click as a guarded command.
-template <typename Handler>
-void OnClick(QAbstractButton* button, QObject* receiver, Handler handler)
-{
-    QObject::connect(button, &QAbstractButton::clicked, receiver,
-                     [handler] { Core().Guarded(handler); });
 }
 
 } // namespace
