@@ -64,10 +64,11 @@ const QString homeId = u"{00000000-0000-0000-0000-0000000000C2}"_s;
 const QString officeId = u"{00000000-0000-0000-0000-0000000000C3}"_s;
 
 // Runs the work on the modal window of the type as soon as it shows. A window that the work
-// leaves open (a check failed) is closed, so that no failure hangs the test.
-template <typename TWindow> void WhenShown(std::function<void(TWindow&)> work)
+// leaves open (a check failed) is closed, so that no failure hangs the test; the look-out goes
+// with its owner, so that a window that never came cannot leave it to a later test.
+template <typename TWindow> void WhenShown(QObject& owner, std::function<void(TWindow&)> work)
 {
-    auto* look = new QTimer(qApp);
+    auto* look = new QTimer(&owner);
     look->setInterval(10);
     QObject::connect(look, &QTimer::timeout, [look, work] {
         QPointer<TWindow> window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
@@ -110,7 +111,7 @@ QStringList RowTexts(const QListWidget& list)
 // lists under the item model tester.
 void RunSettings(TMainFormFixture& fixture, std::function<void(TfrmSettings&)> work)
 {
-    WhenShown<TfrmSettings>([work](TfrmSettings& dialog) {
+    WhenShown<TfrmSettings>(fixture.window(), [work](TfrmSettings& dialog) {
         QAbstractItemModelTester contexts(Child<QListWidget>(dialog, u"lvContexts"_s)->model(),
                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester included(Child<QListWidget>(dialog, u"lvSubContexts"_s)->model(),
@@ -124,7 +125,7 @@ void RunSettings(TMainFormFixture& fixture, std::function<void(TfrmSettings&)> w
 // current row.
 void RunDeleteContext(TfrmSettings& settings, std::function<void(TfrmDeleteContext&)> work)
 {
-    WhenShown<TfrmDeleteContext>(std::move(work));
+    WhenShown<TfrmDeleteContext>(settings, std::move(work));
     Click(settings, u"btnDeleteContext"_s);
 }
 
