@@ -207,6 +207,13 @@ constexpr TTranslationRow ownRows[] = {
     // The main window.
     {u"HelpPageMissing", u"Stránka nápovědy není nainstalována:",
      u"The help page is not installed:"},
+    // The settings dialog's buttons, which show their pictures only.
+    // Changes to contexts are kept either way.
+    {u"SaveSettings", u"Uložit nastavení prostředí a zavřít",
+     u"Save the environment settings and close"},
+    {u"CloseSettings", u"Zavřít bez uložení nastavení prostředí",
+     u"Close without saving the environment settings"},
+    {u"AddContext", u"Přidat kontext", u"Add a context"},
     // Dates of a file from another installation that no known form reads.
     {u"DatesReplacedByToday",
      u"Data v souboru %1, která nešlo přečíst, byla nahrazena dnešním datem: %2",

@@ -1,7 +1,7 @@
 // Takes the main window's screenshots for the README: the realistic data file in English, in
-// Czech and in the dark scheme, the print dialog and preview of a list, and the find dialog with
-// a text typed in. Run it under
-// xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
+// Czech and in the dark scheme, the print dialog and preview of a list, the settings dialog's
+// two pages with the delete-context dialog, and the find dialog with a text typed in. Run it
+// under xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
 // English|Czech.
 
 #include "RealisticFile.h"
@@ -16,6 +16,8 @@
 #include "platform/Clock.h"
 #include "printing/PrintForm.h"
 #include "printing/PrintPreviewForm.h"
+#include "settings/DeleteContextForm.h"
+#include "settings/SettingsForm.h"
 #include "views/Outline.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -47,6 +50,9 @@ struct TShot {
     // The print dialog over the window and the preview of the list in front, unless empty.
     QString printFile = {};
     QString previewFile = {};
+    // The settings dialog with this context's row selected, and the delete-context dialog for
+    // the row after it, unless empty.
+    QString settingsContext = {};
     // The find dialog over the window with this text typed in, unless the file is empty.
     QString findFile = {};
     QString findText = {};
@@ -89,6 +95,36 @@ void TakePrinting(const TShot& shot, QAction& print, const QString& folder)
         dialog.reject();
     });
     print.trigger();
+}
+
+// The settings dialog as the window's Settings command opens it: both pages, then the
+// delete-context dialog over it. The files end in the language's code.
+void TakeSettings(const TShot& shot, QAction& settings, const QString& folder)
+{
+    const QString code = shot.language == u"Czech" ? u"cs"_s : u"en"_s;
+    WhenShown<TfrmSettings>([&, code](TfrmSettings& dialog) {
+        auto* contexts = dialog.findChild<QListWidget*>(u"lvContexts"_s);
+        const QList<QListWidgetItem*> rows =
+            contexts->findItems(shot.settingsContext, Qt::MatchExactly);
+        if (rows.isEmpty())
+            qFatal("No context %s", qPrintable(shot.settingsContext));
+        contexts->setCurrentItem(rows.first());
+        QTest::qWait(200);
+        dialog.grab().save(folder + u"/settings-contexts-" + code + u".png");
+        auto* pages = dialog.findChild<QTabWidget*>(u"pgrSettings"_s);
+        pages->setCurrentIndex(1);
+        QTest::qWait(200);
+        dialog.grab().save(folder + u"/settings-environment-" + code + u".png");
+        pages->setCurrentIndex(0);
+        contexts->setCurrentRow(contexts->row(rows.first()) + 1);
+        WhenShown<TfrmDeleteContext>([&, code](TfrmDeleteContext& remove) {
+            remove.grab().save(folder + u"/deletecontext-" + code + u".png");
+            remove.reject();
+        });
+        dialog.findChild<QAbstractButton*>(u"btnDeleteContext"_s)->click();
+        dialog.findChild<QAbstractButton*>(u"btnClose"_s)->click();
+    });
+    settings.trigger();
 }
 
 // The find dialog as the window's Find command opens it, filled in but not yet sent.
@@ -141,6 +177,8 @@ void Take(const TShot& shot, const QString& folder)
     window.grab().save(folder + u'/' + shot.file);
     if (!shot.printFile.isEmpty())
         TakePrinting(shot, *window.findChild<QAction*>(u"mnPrint"_s), folder);
+    if (!shot.settingsContext.isEmpty())
+        TakeSettings(shot, *window.findChild<QAction*>(u"mnSettings"_s), folder);
     if (!shot.findFile.isEmpty())
         TakeFind(shot, *window.findChild<QAction*>(u"mnFind"_s), folder);
     window.close();
@@ -161,10 +199,10 @@ int main(int argc, char* argv[])
         {u"mainwindow-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Collect the sales figures"_s},
         {u"mainwindow-todo-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
-         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s, u"find-en.png"_s,
-         u"grandm"_s},
+         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s, u"Office"_s,
+         u"find-en.png"_s, u"grandm"_s},
         {u"mainwindow-cs.png"_s, u"Czech"_s, 0, RealisticFile::TLanguageOfContent::Czech,
-         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s,
+         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s, u"Kancelář"_s,
          u"find-cs.png"_s, u"babičk"_s},
         {u"mainwindow-dark.png"_s, u"English"_s, 1, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Paint the fence"_s},

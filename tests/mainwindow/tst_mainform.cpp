@@ -59,7 +59,6 @@ private Q_SLOTS:
     void clean_enabledWithDoneItemsAndAsks();
     void expandAndCollapseKeys_data();
     void expandAndCollapseKeys();
-    void settings_standsDisabled();
     void print_preselectsTheListInFront_data();
     void print_preselectsTheListInFront();
     void popup_onRightClickInTheViews();
@@ -114,14 +113,6 @@ QString Shown(const QString& toolTip)
     QTextDocument document;
     document.setHtml(toolTip);
     return document.toPlainText();
-}
-
-QStringList Names(const TRowList& list)
-{
-    QStringList names;
-    for (const TListRow* row : list.Rows())
-        names.append(row->Item()->Name());
-    return names;
 }
 
 // Records the pages the program asked the system to open.
@@ -522,14 +513,6 @@ void TestMainForm::print_preselectsTheListInFront()
     QCOMPARE(selected, printout);
     QVERIFY(fixture.Action(u"mnPrint"_s)->isEnabled());
     QVERIFY(fixture.Button(u"btnPrint"_s)->isEnabled());
-}
-
-void TestMainForm::settings_standsDisabled()
-{
-    TMainFormFixture fixture;
-    fixture.Start();
-    QVERIFY(!fixture.Action(u"mnSettings"_s)->isEnabled());
-    QVERIFY(!fixture.Button(u"btnSettings"_s)->isEnabled());
 }
 
 void TestMainForm::popup_onRightClickInTheViews()
