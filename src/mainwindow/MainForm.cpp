@@ -8,6 +8,7 @@
 #include "languages/LanguagesEngine.h"
 #include "mainwindow/DataFileWatcher.h"
 #include "mainwindow/DebugPage.h"
+#include "mainwindow/FindForm.h"
 #include "mainwindow/ItemNamePage.h"
 #include "mainwindow/ListPages.h"
 #include "mainwindow/MainActions.h"
@@ -220,6 +221,10 @@ void TfrmMainForm::ConnectCommands()
     on(a.mnExpandAll, [&core] { core.Outline()->mnExpandAll(); });
     on(a.mnCollapse, [&core] { core.Outline()->mnCollapse(); });
     on(a.mnExpand, [&core] { core.Outline()->mnExpand(); });
+    // The tool bar's Find runs the menu's.
+    on(a.mnFind, [this] { mnFindClick(); });
+    onClick(a.btnFind, [this] { mnFindClick(); });
+    on(a.mnFindAgain, [this] { mnFindAgainClick(); });
 
     on(a.mnEnglish, [this] { SwitchLanguage(TLanguage::English); });
     on(a.mnCzech, [this] { SwitchLanguage(TLanguage::Czech); });
@@ -233,11 +238,6 @@ void TfrmMainForm::ConnectCommands()
     on(a.mnSettings, [&core] { core.ShowSettings(); });
     // The tool bar's Settings only clicks the menu's.
     connect(a.btnSettings, &QToolButton::clicked, a.mnSettings, &QAction::trigger);
-
-    // Find comes with its own window.
-    for (QAction* entry : {a.mnFind, a.mnFindAgain})
-        entry->setEnabled(false);
-    a.btnFind->setEnabled(false);
 
     connect(lists_->Pager(), &QTabWidget::currentChanged, this,
             [this] { core_->Guarded([this] { AdjustControls(); }); });
@@ -494,6 +494,20 @@ void TfrmMainForm::btnMoveTaskDownClick()
 void TfrmMainForm::btnCleanClick()
 {
     ItemCommands::Clean();
+}
+
+void TfrmMainForm::mnFindClick()
+{
+    TfrmFind dialog(this);
+    dialog.exec();
+    // A dialog closed without Find leaves nothing to look for, for Find again too.
+    find_.SetSearch(dialog.SearchedString(), dialog.IncludingNotes());
+    find_.FindNext(true);
+}
+
+void TfrmMainForm::mnFindAgainClick()
+{
+    find_.FindNext(false);
 }
 
 void TfrmMainForm::mnPrintClick()

@@ -5,6 +5,7 @@
 #include "mainwindow/HelpPages.h"
 #include "mainwindow/QtTranslation.h"
 #include "mainwindow/SplashScreen.h"
+#include "model/Find.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -94,6 +95,8 @@ private:
     void btnMoveTaskUpClick();
     void btnMoveTaskDownClick();
     void btnCleanClick();
+    void mnFindClick();
+    void mnFindAgainClick();
     void mnPrintClick();
     void SwitchLanguage(TLanguage language);
     void OpenHelpPage(HelpPages::TPage page);
@@ -115,5 +118,7 @@ private:
     std::unique_ptr<ITaskEditor> editor_;
     TQtTranslation qtTranslation_;
     TDataFileWatcher* watcher_ = nullptr;
+    // What Find looked for last, for Find again; kept while the program runs.
+    TFind find_;
     bool shownOnce_ = false;
 };

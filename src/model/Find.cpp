@@ -1,6 +1,7 @@
 #include "model/Find.h"
 
 #include "app/AppCore.h"
+#include "model/ItemViews.h"
 #include "model/Tasks.h"
 #include "platform/Text.h"
 
@@ -65,7 +66,11 @@ void TFind::FindNext(bool fromStart) const
         core.ShowMessage(core.Translate(u"Searched string not found"_qs));
         return;
     }
-    core.SelectItem(match);
+    // A match inside a collapsed branch is found all the same, and shown. The outline comes to
+    // the front first, so that it brings the selected node into sight.
+    if (IItemViews* views = core.ItemViews())
+        views->ExpandToOutlineRow(*match);
     core.ShowOutlinePage();
+    core.SelectItem(match);
     core.ShowHint(core.Translate(u"Press F3 for Find Next"_qs));
 }

@@ -21,8 +21,9 @@ public:
     bool IncludeNotes() const { return includeNotes_; }
     void SetSearch(const QString& text, bool includeNotes);
 
-    // Selects the next match, from the top or after the current item, brings the outline to the
-    // front and hints at Find again; says so when there is none. A blank text does nothing.
+    // Selects the next match, from the top or after the current item, in front on the outline
+    // with its branch expanded, and hints at Find again; says so when there is none. A blank
+    // text does nothing.
     void FindNext(bool fromStart) const;
 
 private:

@@ -15,4 +15,6 @@ public:
     virtual void UpdateOutlineCheck(TTask& item) = 0;
     // Expands or collapses the item's outline node as its expanded field says.
     virtual void RestoreExpanded(TTask& item) = 0;
+    // Expands every collapsed node above the item's outline node, so that the node shows.
+    virtual void ExpandToOutlineRow(TTask& item) = 0;
 };

@@ -46,6 +46,11 @@ void TItemRows::RestoreExpanded(TTask& item)
     outline_.RestoreExpanded(item);
 }
 
+void TItemRows::ExpandToOutlineRow(TTask& item)
+{
+    outline_.ExpandToItemNode(item);
+}
+
 void TItemRows::Clear()
 {
     for (TTask& item : Core().Tasks()->Items()) {

@@ -19,6 +19,7 @@ public:
     void UpdateOutlineRow(TTask& item) override;
     void UpdateOutlineCheck(TTask& item) override;
     void RestoreExpanded(TTask& item) override;
+    void ExpandToOutlineRow(TTask& item) override;
 
     // Empties the outline, then the to-do, projects, goals and done lists. The rows are
     // dropped without a look at their items, which may be gone already; the links of the

@@ -79,6 +79,14 @@ void TOutline::RestoreExpanded(TTask& item)
         tree_.SetExpanded(node, item.Expanded(), false);
 }
 
+void TOutline::ExpandToItemNode(const TTask& item)
+{
+    if (const TOutlineNode* node = item.OutlineNode()) {
+        for (TOutlineNode* above = node->Parent(); above; above = above->Parent())
+            tree_.SetExpanded(above, true, false);
+    }
+}
+
 bool TOutline::IsNodeChecked(const TTask& item) const
 {
     const TOutlineNode* node = item.OutlineNode();

@@ -31,6 +31,8 @@ public:
     // No box for an area; otherwise ticked exactly when the item is done.
     void UpdateOutlineCheck(TTask& item);
     void RestoreExpanded(TTask& item);
+    // Expands the collapsed nodes above the item's node, so that it shows.
+    void ExpandToItemNode(const TTask& item);
     bool IsNodeChecked(const TTask& item) const;
     // Selects the item's node (none for no item).
     void SelectItemNode(const TTask* item);

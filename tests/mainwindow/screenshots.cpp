@@ -1,13 +1,14 @@
 // Takes the main window's screenshots for the README: the realistic data file in English, in
-// Czech and in the dark scheme, the print dialog and preview of a list, and the settings
-// dialog's two pages with the delete-context dialog. Run it under
-// xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
+// Czech and in the dark scheme, the print dialog and preview of a list, the settings dialog's
+// two pages with the delete-context dialog, and the find dialog with a text typed in. Run it
+// under xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
 // English|Czech.
 
 #include "RealisticFile.h"
 
 #include "app/AppCore.h"
 #include "mainwindow/Application.h"
+#include "mainwindow/FindForm.h"
 #include "mainwindow/ListPages.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SplashScreen.h"
@@ -21,9 +22,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -50,6 +53,9 @@ struct TShot {
     // The settings dialog with this context's row selected, and the delete-context dialog for
     // the row after it, unless empty.
     QString settingsContext = {};
+    // The find dialog over the window with this text typed in, unless the file is empty.
+    QString findFile = {};
+    QString findText = {};
 };
 
 TDateTime Today()
@@ -121,6 +127,19 @@ void TakeSettings(const TShot& shot, QAction& settings, const QString& folder)
     settings.trigger();
 }
 
+// The find dialog as the window's Find command opens it, filled in but not yet sent.
+void TakeFind(const TShot& shot, QAction& find, const QString& folder)
+{
+    WhenShown<TfrmFind>([&](TfrmFind& dialog) {
+        dialog.findChild<QLineEdit*>(u"edSearchedString"_s)->setText(shot.findText);
+        dialog.findChild<QCheckBox*>(u"chkIncludingNotes"_s)->setChecked(true);
+        QTest::qWait(100);
+        dialog.grab().save(folder + u'/' + shot.findFile);
+        dialog.reject();
+    });
+    find.trigger();
+}
+
 void Take(const TShot& shot, const QString& folder)
 {
     QTemporaryDir work;
@@ -160,6 +179,8 @@ void Take(const TShot& shot, const QString& folder)
         TakePrinting(shot, *window.findChild<QAction*>(u"mnPrint"_s), folder);
     if (!shot.settingsContext.isEmpty())
         TakeSettings(shot, *window.findChild<QAction*>(u"mnSettings"_s), folder);
+    if (!shot.findFile.isEmpty())
+        TakeFind(shot, *window.findChild<QAction*>(u"mnFind"_s), folder);
     window.close();
 }
 
@@ -178,9 +199,11 @@ int main(int argc, char* argv[])
         {u"mainwindow-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Collect the sales figures"_s},
         {u"mainwindow-todo-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
-         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s, u"Office"_s},
+         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s, u"Office"_s,
+         u"find-en.png"_s, u"grandm"_s},
         {u"mainwindow-cs.png"_s, u"Czech"_s, 0, RealisticFile::TLanguageOfContent::Czech,
-         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s, u"Kancelář"_s},
+         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s, u"Kancelář"_s,
+         u"find-cs.png"_s, u"babičk"_s},
         {u"mainwindow-dark.png"_s, u"English"_s, 1, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Paint the fence"_s},
     };

@@ -59,7 +59,6 @@ private Q_SLOTS:
     void clean_enabledWithDoneItemsAndAsks();
     void expandAndCollapseKeys_data();
     void expandAndCollapseKeys();
-    void find_standsDisabled();
     void print_preselectsTheListInFront_data();
     void print_preselectsTheListInFront();
     void popup_onRightClickInTheViews();
@@ -514,15 +513,6 @@ void TestMainForm::print_preselectsTheListInFront()
     QCOMPARE(selected, printout);
     QVERIFY(fixture.Action(u"mnPrint"_s)->isEnabled());
     QVERIFY(fixture.Button(u"btnPrint"_s)->isEnabled());
-}
-
-void TestMainForm::find_standsDisabled()
-{
-    TMainFormFixture fixture;
-    fixture.Start();
-    for (const QString& name : {u"mnFind"_s, u"mnFindAgain"_s})
-        QVERIFY2(!fixture.Action(name)->isEnabled(), qPrintable(name));
-    QVERIFY(!fixture.Button(u"btnFind"_s)->isEnabled());
 }
 
 void TestMainForm::popup_onRightClickInTheViews()

@@ -30,6 +30,7 @@ public:
     void UpdateOutlineRow(TTask& item) override { Record(u"UpdateOutlineRow"_qs, item); }
     void UpdateOutlineCheck(TTask& item) override { Record(u"UpdateOutlineCheck"_qs, item); }
     void RestoreExpanded(TTask& item) override { Record(u"RestoreExpanded"_qs, item); }
+    void ExpandToOutlineRow(TTask& item) override { Record(u"ExpandToOutlineRow"_qs, item); }
 
     // "Operation name" for every call, in order.
     const QStringList& Calls() const { return calls_; }

@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "datafile/DataFile.h"
+#include "model/Find.h"
 #include "model/Tasks.h"
 #include "views/Done.h"
 #include "views/Outline.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void expandCollapse_data();
     void expandCollapse();
     void restoreExpanded_followsTheItemsField();
+    void find_inCollapsedBranch_expandsOnlyTheWayThere();
 
 private:
     TOutline& outline() { return *Core().Outline(); }
@@ -395,6 +397,30 @@ void TestOutline::restoreExpanded_followsTheItemsField()
 
     QVERIFY(!items.value(u"Home"_s)->OutlineNode()->IsExpanded());
     QVERIFY(items.value(u"Fence"_s)->OutlineNode()->IsExpanded());
+}
+
+void TestOutline::find_inCollapsedBranch_expandsOnlyTheWayThere()
+{
+    auto items =
+        BuildOutline({u"Area Home"_s, u" Project Garden"_s, u"  Task Dig"_s, u" Project Fence"_s,
+                      u"  Task Paint"_s, u"Area Work"_s, u" Task Tidy"_s});
+    for (const QString& name : {u"Home"_s, u"Work"_s})
+        tree().SetExpanded(items.value(name)->OutlineNode(), false, true);
+    Core().SelectItem(items.value(u"Home"_s));
+    TFind find;
+    find.SetSearch(u"dig"_s, false);
+
+    find.FindNext(true);
+
+    QCOMPARE(Core().CurrentItem(), items.value(u"Dig"_s));
+    QCOMPARE(tree().SelectedNode(), items.value(u"Dig"_s)->OutlineNode());
+    QStringList expanded;
+    for (const QString& name : {u"Home"_s, u"Garden"_s, u"Fence"_s, u"Work"_s}) {
+        if (items.value(name)->OutlineNode()->IsExpanded())
+            expanded.append(name);
+    }
+    QCOMPARE(expanded, QStringList({u"Home"_s, u"Garden"_s}));
+    QVERIFY(!modified());
 }
 
 QTEST_GUILESS_MAIN(TestOutline)
