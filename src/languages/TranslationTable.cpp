@@ -207,6 +207,9 @@ constexpr TTranslationRow ownRows[] = {
     // The main window.
     {u"HelpPageMissing", u"Stránka nápovědy není nainstalována:",
      u"The help page is not installed:"},
+    // The item editor's button beside the next date.
+    {u"NextRepeatHint", u"Posunout příští datum o jedno opakování",
+     u"Move the next date on by one repetition"},
     // Dates of a file from another installation that no known form reads.
     {u"DatesReplacedByToday",
      u"Data v souboru %1, která nešlo přečíst, byla nahrazena dnešním datem: %2",

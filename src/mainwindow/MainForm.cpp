@@ -9,10 +9,10 @@
 #include "mainwindow/DataFileWatcher.h"
 #include "mainwindow/DebugPage.h"
 #include "mainwindow/FormPlacement.h"
-#include "mainwindow/ItemNamePage.h"
 #include "mainwindow/ListPages.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/StatusPanels.h"
+#include "mainwindow/TaskEditor.h"
 #include "mainwindow/WidgetPrompts.h"
 #include "model/Contexts.h"
 #include "model/Tasks.h"
@@ -86,7 +86,7 @@ TfrmMainForm::TfrmMainForm(const TMainFormOptions& options)
     debugMemo_ = std::make_unique<TDebugMemo>(*memDebug_);
     core.Debug()->AttachMemo(debugMemo_.get());
     ListenToStatus();
-    editor_ = std::make_unique<TItemNamePage>(*pgrDetails_, icons_);
+    editor_ = std::make_unique<TTaskEditor>(*pgrDetails_, icons_);
     core.SetMainWindow(this);
     ApplyConfiguredLanguage();
     ApplyStyle();
@@ -299,6 +299,11 @@ void TfrmMainForm::ShowOutlinePage()
 void TfrmMainForm::LoadEditorControls()
 {
     editor_->LoadControls();
+}
+
+void TfrmMainForm::CommitPendingEdit()
+{
+    editor_->CommitPendingEdit();
 }
 
 void TfrmMainForm::OpenAndRestore()
