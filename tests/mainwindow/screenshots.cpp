@@ -1,5 +1,6 @@
 // Takes the main window's screenshots for the README: the realistic data file in English, in
-// Czech and in the dark scheme, and the print dialog and preview of a list. Run it under
+// Czech and in the dark scheme, the details pane of a task, a routine task, a project and an
+// idea, and the print dialog and preview of a list. Run it under
 // xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
 // English|Czech.
 
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +45,8 @@ struct TShot {
     // The print dialog over the window and the preview of the list in front, unless empty.
     QString printFile = {};
     QString previewFile = {};
+    // The details pane of each item, by file name and item name.
+    QList<std::pair<QString, QString>> details = {};
 };
 
 TDateTime Today()
@@ -93,11 +97,12 @@ void Take(const TShot& shot, const QString& folder)
     const QString ini = work.filePath(u"tavolin.ini"_s);
     QFile settings(ini);
     settings.open(QIODevice::WriteOnly);
-    settings.write(u"[Preferences]\nLanguage=%1\n[Environment]\nStyleNo=%2\nAutoBackup=0\n"
-                   "ShowToolBarButtonCaptions=1\n[Forms]\nMain.Left=0\nMain.Top=0\n"
-                   "Main.Width=1100\nMain.Height=720\n"_s.arg(shot.language)
-                       .arg(shot.styleNo)
-                       .toUtf8());
+    settings.write(
+        u"[Preferences]\nLanguage=%1\n[Environment]\nStyleNo=%2\nAutoBackup=0\n"
+        "ShowToolBarButtonCaptions=1\nShowPriorityScore=1\n[Forms]\nMain.Left=0\nMain.Top=0\n"
+        "Main.Width=1100\nMain.Height=720\n"_s.arg(shot.language)
+            .arg(shot.styleNo)
+            .toUtf8());
     settings.close();
     qputenv("TAVOLIN_CONFIG", QFile::encodeName(ini));
 
@@ -119,6 +124,15 @@ void Take(const TShot& shot, const QString& folder)
     }
     QTest::qWait(200);
     window.grab().save(folder + u'/' + shot.file);
+    auto* pane = window.findChild<QTabWidget*>(u"pgrDetails"_s);
+    for (const auto& [file, name] : shot.details) {
+        for (TTask& item : core.Tasks()->Items()) {
+            if (item.Name() == name)
+                core.Outline()->SelectItemNode(&item);
+        }
+        QTest::qWait(100);
+        pane->grab().save(folder + u'/' + file);
+    }
     if (!shot.printFile.isEmpty())
         TakePrinting(shot, *window.findChild<QAction*>(u"mnPrint"_s), folder);
     window.close();
@@ -136,8 +150,18 @@ int main(int argc, char* argv[])
         QApplication::setFont(QFont(u"DejaVu Sans"_s, 9));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     const QList<TShot> shots = {
-        {u"mainwindow-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
-         u"pgOutline"_s, u"Collect the sales figures"_s},
+        {u"mainwindow-en.png"_s,
+         u"English"_s,
+         0,
+         RealisticFile::TLanguageOfContent::English,
+         u"pgOutline"_s,
+         u"Collect the sales figures"_s,
+         {},
+         {},
+         {{u"details-task.png"_s, u"Collect the sales figures"_s},
+          {u"details-routine.png"_s, u"Water the plants"_s},
+          {u"details-project.png"_s, u"Quarterly report"_s},
+          {u"details-idea.png"_s, u"Build a pond"_s}}},
         {u"mainwindow-todo-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
          u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s},
         {u"mainwindow-cs.png"_s, u"Czech"_s, 0, RealisticFile::TLanguageOfContent::Czech,
