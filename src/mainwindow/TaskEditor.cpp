@@ -353,6 +353,7 @@ void TTaskEditor::RefreshCaptions()
     page.labEffort->setText(core.Translate(u"Effort"_qs));
     page.chkDependOnPreviousItem->setText(core.Translate(u"Depend on previous item"_qs));
     page.btnNextRepeat->setToolTip(core.Translate(u"NextRepeatHint"_qs));
+    page.btnNextRepeat->setAccessibleName(page.btnNextRepeat->toolTip());
     page.labTaskName->setText(core.Translate(u"Task"_qs));
     page.labRepeatValue->setText(core.Translate(u"Repeats every"_qs));
     page.labAccomplish->setText(core.Translate(u"Accomplish"_qs));
@@ -363,6 +364,9 @@ void TTaskEditor::RefreshCaptions()
 
 void TTaskEditor::StartNaming()
 {
+    // The new item's outline node came after the item was shown: whether it can wait for the
+    // item before it is known only now.
+    AdjustLayout();
     pager_.setCurrentWidget(pgTask_);
     pgTask_->edTask->setFocus();
     pgTask_->edTask->selectAll();
