@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <memory>
 
@@ -111,6 +112,10 @@ std::pair<double, double> NoteKeyAndCommitMs(TfrmMainForm& window)
     pager->setCurrentWidget(window.findChild<QWidget*>(u"pgNotes"_qs));
     notes->setFocus();
     QApplication::processEvents();
+    // Typing takes longer than the commit's delay: the commit waits to be timed on its own.
+    auto* commitTimer = window.findChild<QTimer*>(u"CommitTimer"_qs);
+    const int delay = commitTimer->interval();
+    commitTimer->setInterval(3600000);
     std::vector<double> keys;
     for (int key = 0; key < 50; ++key) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_qs);
@@ -121,6 +126,7 @@ std::pair<double, double> NoteKeyAndCommitMs(TfrmMainForm& window)
         }));
     }
     const double commit = TimeMs([&] { window.CommitPendingEdit(); });
+    commitTimer->setInterval(delay);
     pager->setCurrentIndex(0);
     return {TSamples{QString(), keys}.Median(), commit};
 }

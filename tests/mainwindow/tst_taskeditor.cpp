@@ -553,6 +553,8 @@ void TestTaskEditor::recommendationHint_inBothLanguages()
     const QString mark = TIconProvider::IconMarkup(TIconKind::Idea) + u' ';
     QCOMPARE(fixture.Hint(), mark + hint);
     QCOMPARE(QApplication::focusWidget(), fixture.Page().edTask);
+    // The last of Garden's tasks may wait for the one before it.
+    QVERIFY(fixture.Page().chkDependOnPreviousItem->isVisibleTo(&fixture.Page()));
     QTest::keyClicks(fixture.Page().edTask, u"Call the painter"_s);
     QTRY_COMPARE(fixture.core().CurrentItem()->Name(), u"Call the painter"_s);
     QCOMPARE(fixture.Hint(), QString());
