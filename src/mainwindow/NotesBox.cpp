@@ -26,9 +26,10 @@ TNotesBox::TNotesBox(QWidget* parent) : QPlainTextEdit(parent)
 void TNotesBox::Load(const QString& note)
 {
     // The item's own notes again (a command reloaded the controls): megabytes are not laid out
-    // again for nothing.
-    const bool same =
-        !edited_ && note.size() == loaded_.size() && note.constData() == loaded_.constData();
+    // again for nothing. Empty notes all look alike and cost nothing: they are set, which also
+    // ends the undo history of the notes shown before.
+    const bool same = !edited_ && !note.isEmpty() && note.size() == loaded_.size() &&
+                      note.constData() == loaded_.constData();
     edited_ = false;
     if (same)
         return;
