@@ -10,7 +10,8 @@ set(screenshots
   "mainwindow-todo-en.png|What can be done now, the most important first|Co můžete udělat teď, nejdůležitější nahoře"
   "mainwindow-cs.png|The window in Czech|Okno v češtině"
   "mainwindow-dark.png|The dark colour scheme|Tmavé barevné schéma"
-  "print-en.png|Printing any list, on paper or into a PDF file|Tisk kteréhokoli seznamu na papír nebo do souboru PDF")
+  "print-en.png|Printing any list, on paper or into a PDF file|Tisk kteréhokoli seznamu na papír nebo do souboru PDF"
+  "settings-contexts-en.png|Contexts: places, people, computers and phones, and which include which|Kontexty: místa, osoby, počítače a telefony a které zahrnují které")
 
 if(NOT SCREENSHOTS_URL MATCHES "^https://")
   message(FATAL_ERROR "The screenshots need a web address (https://), not \"${SCREENSHOTS_URL}\"")

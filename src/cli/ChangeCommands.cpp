@@ -6,8 +6,8 @@
 #include "datafile/DataFileWriter.h"
 #include "datafile/TaskElements.h"
 #include "model/Completion.h"
+#include "model/ContextCommands.h"
 #include "model/Contexts.h"
-#include "model/SubContexts.h"
 #include "model/Tasks.h"
 #include "platform/Error.h"
 #include "views/Done.h"
@@ -23,6 +23,16 @@ namespace {
 [[noreturn]] void Usage(const QString& message)
 {
     throw TCliFailure{TCliFailure::Usage, message};
+}
+
+// A change to contexts that the model refuses is a mistake in the command line.
+template <typename Change> void ContextChange(Change&& change)
+{
+    try {
+        change();
+    } catch (const TError& refused) {
+        Usage(refused.Message());
+    }
 }
 
 // A question that could not be asked: no terminal and no --yes.
@@ -236,9 +246,9 @@ void ContextsAdd(TCliContext& context)
         typeName.isEmpty() ? TContextType::Place : ContextTypeFromName(typeName);
     if (!type)
         Usage(u"--type takes Place, Person, Computer or Phone"_qs);
-    TKavContext& added = *session.core().Contexts()->Add();
-    added.SetName(name);
-    added.SetContextType(*type);
+    TKavContext& added = ContextCommands::Add();
+    ContextCommands::Rename(added, name);
+    ContextCommands::SetType(added, *type);
     WarnIfNotHeld(session, u"name", name);
     session.Save();
     PrintId(context, added.IdText());
@@ -250,14 +260,9 @@ void ContextsDelete(TCliContext& context)
     TKavContext& doomed = session.Context(context.arguments.Positional(u"context"_qs));
     const QString replacementName = context.arguments.Value(u"--replace-with"_qs);
     context.arguments.Finish();
-    TContexts& contexts = *session.core().Contexts();
-    TKavContext& replacement =
-        replacementName.isEmpty() ? *contexts.Get(0) : session.Context(replacementName);
-    if (doomed.ContextType() == TContextType::Anywhere)
-        Usage(u"The Anywhere context cannot be deleted"_qs);
-    if (&replacement == &doomed)
-        Usage(u"A context cannot replace itself"_qs);
-    contexts.ReplaceAndDelete(doomed, replacement);
+    TKavContext& replacement = replacementName.isEmpty() ? *session.core().Contexts()->Get(0)
+                                                         : session.Context(replacementName);
+    ContextChange([&] { ContextCommands::Delete(doomed, replacement); });
     session.Save();
 }
 
@@ -267,9 +272,7 @@ void SetIncluded(TCliContext& context, bool included)
     TKavContext& including = session.Context(context.arguments.Positional(u"including context"_qs));
     TKavContext& other = session.Context(context.arguments.Positional(u"included context"_qs));
     context.arguments.Finish();
-    if (&including == &other)
-        Usage(u"A context cannot include itself: name two different contexts"_qs);
-    session.core().SubContexts()->SetIncluded(including, other, included);
+    ContextChange([&] { ContextCommands::SetIncluded(including, other, included); });
     session.Save();
 }
 

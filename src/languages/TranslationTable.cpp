@@ -207,6 +207,13 @@ constexpr TTranslationRow ownRows[] = {
     // The main window.
     {u"HelpPageMissing", u"Stránka nápovědy není nainstalována:",
      u"The help page is not installed:"},
+    // The settings dialog's buttons, which show their pictures only.
+    // Changes to contexts are kept either way.
+    {u"SaveSettings", u"Uložit nastavení prostředí a zavřít",
+     u"Save the environment settings and close"},
+    {u"CloseSettings", u"Zavřít bez uložení nastavení prostředí",
+     u"Close without saving the environment settings"},
+    {u"AddContext", u"Přidat kontext", u"Add a context"},
     // The item editor's button beside the next date.
     {u"NextRepeatHint", u"Posunout příští datum o jedno opakování",
      u"Move the next date on by one repetition"},

@@ -12,8 +12,27 @@ TDataFileWatcher::TDataFileWatcher(std::function<void()> check, QObject* parent)
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &TDataFileWatcher::Changed);
     connect(&quiet_, &QTimer::timeout, this, [this] {
         WatchFile();
-        check_();
+        Check();
     });
+}
+
+TDataFileWatcher::THold::THold(TDataFileWatcher& watcher) : watcher_(watcher)
+{
+    ++watcher_.holds_;
+}
+
+TDataFileWatcher::THold::~THold()
+{
+    if (--watcher_.holds_ == 0 && std::exchange(watcher_.checkWaiting_, false))
+        watcher_.check_();
+}
+
+void TDataFileWatcher::Check()
+{
+    if (holds_ > 0)
+        checkWaiting_ = true;
+    else
+        check_();
 }
 
 void TDataFileWatcher::Follow(const QString& path)

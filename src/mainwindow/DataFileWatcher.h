@@ -23,12 +23,27 @@ public:
     void Follow(const QString& path);
     const QString& Path() const { return path_; }
 
+    // While one is held, checks wait; the last one's end runs a check that waited.
+    class THold {
+    public:
+        explicit THold(TDataFileWatcher& watcher);
+        ~THold();
+        THold(const THold&) = delete;
+        THold& operator=(const THold&) = delete;
+
+    private:
+        TDataFileWatcher& watcher_;
+    };
+
 private:
     void Changed();
     void WatchFile();
+    void Check();
 
     std::function<void()> check_;
     QFileSystemWatcher watcher_;
     QTimer quiet_;
     QString path_;
+    int holds_ = 0;
+    bool checkWaiting_ = false;
 };

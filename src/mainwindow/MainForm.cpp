@@ -8,7 +8,6 @@
 #include "languages/LanguagesEngine.h"
 #include "mainwindow/DataFileWatcher.h"
 #include "mainwindow/DebugPage.h"
-#include "mainwindow/FormPlacement.h"
 #include "mainwindow/ListPages.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/StatusPanels.h"
@@ -19,12 +18,14 @@
 #include "printing/PrintForm.h"
 #include "printing/PrintIcons.h"
 #include "printing/PrinterPlatform.h"
+#include "settings/SettingsForm.h"
 #include "views/ItemCommands.h"
 #include "views/Outline.h"
 #include "views/Projects.h"
 #include "views/Statistics.h"
 #include "views/ToDo.h"
 #include "widgets/ColourScheme.h"
+#include "widgets/FormPlacement.h"
 #include "widgets/OutlineTreeView.h"
 
 #include <QAbstractSpinBox>
@@ -45,7 +46,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QUuid>
 #include <QVBoxLayout>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -227,11 +230,14 @@ void TfrmMainForm::ConnectCommands()
     // The tool bar's Print only clicks the menu's.
     connect(a.btnPrint, &QToolButton::clicked, a.mnPrint, &QAction::trigger);
 
-    // Find and Settings come with their own windows.
-    for (QAction* entry : {a.mnFind, a.mnFindAgain, a.mnSettings})
+    on(a.mnSettings, [&core] { core.ShowSettings(); });
+    // The tool bar's Settings only clicks the menu's.
+    connect(a.btnSettings, &QToolButton::clicked, a.mnSettings, &QAction::trigger);
+
+    // Find comes with its own window.
+    for (QAction* entry : {a.mnFind, a.mnFindAgain})
         entry->setEnabled(false);
-    for (QToolButton* button : {a.btnFind, a.btnSettings})
-        button->setEnabled(false);
+    a.btnFind->setEnabled(false);
 
     connect(lists_->Pager(), &QTabWidget::currentChanged, this,
             [this] { core_->Guarded([this] { AdjustControls(); }); });
@@ -288,7 +294,24 @@ void TfrmMainForm::ApplyStyle()
 
 void TfrmMainForm::ShowSettings()
 {
-    // The settings dialog comes with its own window; until then its entries are disabled.
+    TCore& core = *core_;
+    // The to-do list's context is remembered by its id before the dialog opens: the chooser
+    // names it by its position, which a context deleted in the dialog shifts.
+    const TKavContext* chosen = core.TodoView()->ChosenContext();
+    const std::optional<QUuid> chosenId = chosen ? std::optional(chosen->Id()) : std::nullopt;
+    {
+        // Reading the file again would take the contexts away under the dialog; another
+        // program's change is looked at once it has closed.
+        const TDataFileWatcher::THold hold(*watcher_);
+        TfrmSettings dialog(icons_, this);
+        dialog.exec();
+    }
+    RefreshContextLists();
+    if (chosenId)
+        core.TodoView()->SelectContext(core.Contexts()->FindById(*chosenId));
+    core.Tasks()->UpdateViews();
+    editor_->ShowItem(core.CurrentItem());
+    AdjustControls();
 }
 
 void TfrmMainForm::ShowOutlinePage()

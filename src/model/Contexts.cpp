@@ -35,6 +35,11 @@ QString ContextTypeName(TContextType type)
     return contextTypeNames.at(static_cast<std::size_t>(type)).toString();
 }
 
+TIconKind ContextTypeIconKind(TContextType type)
+{
+    return static_cast<TIconKind>(int(TIconKind::PlaceContext) + int(type));
+}
+
 std::unique_ptr<TKavContext> TKavContext::Create()
 {
     std::unique_ptr<TKavContext> context(new TKavContext);
@@ -97,7 +102,7 @@ void TKavContext::SetTypeText(QStringView text)
 
 TIconKind TKavContext::IconKind() const
 {
-    return static_cast<TIconKind>(int(TIconKind::PlaceContext) + int(contextType_));
+    return ContextTypeIconKind(contextType_);
 }
 
 int TKavContext::IconIndex() const

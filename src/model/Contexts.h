@@ -18,6 +18,8 @@ class TContexts;
 enum class TContextType : quint8 { Place = 0, Person = 1, Computer = 2, Phone = 3, Anywhere = 4 };
 
 QString ContextTypeName(TContextType type);
+// The icon of the context type.
+TIconKind ContextTypeIconKind(TContextType type);
 
 // A context's row in one of the settings dialog's lists, which the dialog owns.
 class IContextRow {

@@ -10,6 +10,8 @@
 #include "printing/PrintPreviewForm.h"
 #include "printing/PrinterPlatform.h"
 #include "widgets/ColourScheme.h"
+#include "widgets/GuardedClick.h"
+#include "widgets/NamedWidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -39,20 +41,6 @@ constexpr int PrinterNameChars = 32;
 QString Translate(const QString& key)
 {
     return Core().Translate(key);
-}
-
-template <typename TWidget> TWidget* Named(const QString& name)
-{
-    auto* widget = new TWidget;
-    widget->setObjectName(name);
-    return widget;
-}
-
-// A button's click as a guarded command.
-template <typename Handler> void OnClick(QPushButton* button, QObject* receiver, Handler handler)
-{
-    QObject::connect(button, &QPushButton::clicked, receiver,
-                     [handler] { Core().Guarded(handler); });
 }
 
 } // namespace

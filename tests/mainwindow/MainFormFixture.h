@@ -8,6 +8,7 @@
 #include "model/Tasks.h"
 #include "platform/Clock.h"
 #include "views/Outline.h"
+#include "views/RowList.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,6 +21,15 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+// The names of a list's items, in the list's order.
+inline QStringList Names(const TRowList& list)
+{
+    QStringList names;
+    for (const TListRow* row : list.Rows())
+        names.append(row->Item()->Name());
+    return names;
+}
 
 // The program as a user starts it: an ini file of the test's own in a temporary folder, the
 // data files there too, a fixed today, the questions answered from a script, no splash wait.

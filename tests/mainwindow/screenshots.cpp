@@ -1,6 +1,7 @@
 // Takes the main window's screenshots for the README: the realistic data file in English, in
 // Czech and in the dark scheme, the details pane of a task, a routine task, a project and an
-// idea, and the print dialog and preview of a list. Run it under
+// idea, the print dialog and preview of a list, and the settings dialog's two pages with the
+// delete-context dialog. Run it under
 // xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
 // English|Czech.
 
@@ -15,6 +16,8 @@
 #include "platform/Clock.h"
 #include "printing/PrintForm.h"
 #include "printing/PrintPreviewForm.h"
+#include "settings/DeleteContextForm.h"
+#include "settings/SettingsForm.h"
 #include "views/Outline.h"
 
 #include <QAction>
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -45,6 +49,9 @@ struct TShot {
     // The print dialog over the window and the preview of the list in front, unless empty.
     QString printFile = {};
     QString previewFile = {};
+    // The settings dialog with this context's row selected, and the delete-context dialog for
+    // the row after it, unless empty.
+    QString settingsContext = {};
     // The details pane of each item, by file name and item name.
     QList<std::pair<QString, QString>> details = {};
 };
@@ -86,6 +93,36 @@ void TakePrinting(const TShot& shot, QAction& print, const QString& folder)
         dialog.reject();
     });
     print.trigger();
+}
+
+// The settings dialog as the window's Settings command opens it: both pages, then the
+// delete-context dialog over it. The files end in the language's code.
+void TakeSettings(const TShot& shot, QAction& settings, const QString& folder)
+{
+    const QString code = shot.language == u"Czech" ? u"cs"_s : u"en"_s;
+    WhenShown<TfrmSettings>([&, code](TfrmSettings& dialog) {
+        auto* contexts = dialog.findChild<QListWidget*>(u"lvContexts"_s);
+        const QList<QListWidgetItem*> rows =
+            contexts->findItems(shot.settingsContext, Qt::MatchExactly);
+        if (rows.isEmpty())
+            qFatal("No context %s", qPrintable(shot.settingsContext));
+        contexts->setCurrentItem(rows.first());
+        QTest::qWait(200);
+        dialog.grab().save(folder + u"/settings-contexts-" + code + u".png");
+        auto* pages = dialog.findChild<QTabWidget*>(u"pgrSettings"_s);
+        pages->setCurrentIndex(1);
+        QTest::qWait(200);
+        dialog.grab().save(folder + u"/settings-environment-" + code + u".png");
+        pages->setCurrentIndex(0);
+        contexts->setCurrentRow(contexts->row(rows.first()) + 1);
+        WhenShown<TfrmDeleteContext>([&, code](TfrmDeleteContext& remove) {
+            remove.grab().save(folder + u"/deletecontext-" + code + u".png");
+            remove.reject();
+        });
+        dialog.findChild<QAbstractButton*>(u"btnDeleteContext"_s)->click();
+        dialog.findChild<QAbstractButton*>(u"btnClose"_s)->click();
+    });
+    settings.trigger();
 }
 
 void Take(const TShot& shot, const QString& folder)
@@ -135,6 +172,8 @@ void Take(const TShot& shot, const QString& folder)
     }
     if (!shot.printFile.isEmpty())
         TakePrinting(shot, *window.findChild<QAction*>(u"mnPrint"_s), folder);
+    if (!shot.settingsContext.isEmpty())
+        TakeSettings(shot, *window.findChild<QAction*>(u"mnSettings"_s), folder);
     window.close();
 }
 
@@ -158,14 +197,15 @@ int main(int argc, char* argv[])
          u"Collect the sales figures"_s,
          {},
          {},
+         {},
          {{u"details-task.png"_s, u"Collect the sales figures"_s},
           {u"details-routine.png"_s, u"Water the plants"_s},
           {u"details-project.png"_s, u"Quarterly report"_s},
           {u"details-idea.png"_s, u"Build a pond"_s}}},
         {u"mainwindow-todo-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
-         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s},
+         u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s, u"Office"_s},
         {u"mainwindow-cs.png"_s, u"Czech"_s, 0, RealisticFile::TLanguageOfContent::Czech,
-         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s},
+         u"pgToDo"_s, u"Zavolat babičce"_s, u"print-cs.png"_s, u"preview-cs.png"_s, u"Kancelář"_s},
         {u"mainwindow-dark.png"_s, u"English"_s, 1, RealisticFile::TLanguageOfContent::English,
          u"pgOutline"_s, u"Paint the fence"_s},
     };

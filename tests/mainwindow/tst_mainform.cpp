@@ -59,7 +59,7 @@ private Q_SLOTS:
     void clean_enabledWithDoneItemsAndAsks();
     void expandAndCollapseKeys_data();
     void expandAndCollapseKeys();
-    void findSettings_standDisabled();
+    void find_standsDisabled();
     void print_preselectsTheListInFront_data();
     void print_preselectsTheListInFront();
     void popup_onRightClickInTheViews();
@@ -114,14 +114,6 @@ QString Shown(const QString& toolTip)
     QTextDocument document;
     document.setHtml(toolTip);
     return document.toPlainText();
-}
-
-QStringList Names(const TRowList& list)
-{
-    QStringList names;
-    for (const TListRow* row : list.Rows())
-        names.append(row->Item()->Name());
-    return names;
 }
 
 // Records the pages the program asked the system to open.
@@ -524,14 +516,13 @@ void TestMainForm::print_preselectsTheListInFront()
     QVERIFY(fixture.Button(u"btnPrint"_s)->isEnabled());
 }
 
-void TestMainForm::findSettings_standDisabled()
+void TestMainForm::find_standsDisabled()
 {
     TMainFormFixture fixture;
     fixture.Start();
-    for (const QString& name : {u"mnFind"_s, u"mnFindAgain"_s, u"mnSettings"_s})
+    for (const QString& name : {u"mnFind"_s, u"mnFindAgain"_s})
         QVERIFY2(!fixture.Action(name)->isEnabled(), qPrintable(name));
-    for (const QString& name : {u"btnFind"_s, u"btnSettings"_s})
-        QVERIFY2(!fixture.Button(name)->isEnabled(), qPrintable(name));
+    QVERIFY(!fixture.Button(u"btnFind"_s)->isEnabled());
 }
 
 void TestMainForm::popup_onRightClickInTheViews()

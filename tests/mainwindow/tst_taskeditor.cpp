@@ -113,14 +113,6 @@ private:
     QString path_;
 };
 
-QStringList Names(const TRowList& list)
-{
-    QStringList names;
-    for (const TListRow* row : list.Rows())
-        names.append(row->Item()->Name());
-    return names;
-}
-
 QTimer* CommitTimer(TMainFormFixture& fixture)
 {
     return fixture.Find<QTimer>(u"CommitTimer"_s);

@@ -1,6 +1,6 @@
-#include "mainwindow/FormPlacement.h"
 #include "mainwindow/WidgetPrompts.h"
 #include "support/TestCore.h"
+#include "widgets/FormPlacement.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,11 @@
 #include "ModelFixture.h"
 
+#include "datafile/DataFile.h"
 #include "languages/LanguagesEngine.h"
+#include "model/ContextCommands.h"
 #include "model/Contexts.h"
 #include "model/SubContexts.h"
+#include "platform/Error.h"
 #include "platform/Guid.h"
 #include "support/TestCore.h"
 #include "views/Chooser.h"
@@ -35,6 +38,8 @@ private Q_SLOTS:
 
     void replaceAndDelete_movesItemsAndDropsPairs();
     void replaceAndDelete_refusesItselfAndAnywhere();
+    void commands_markModifiedOnlyWhenSomethingChanged();
+    void commands_refuseToLoseAContext();
     void fillChooser_data();
     void fillChooser();
     void selectInChooser_data();
@@ -389,6 +394,61 @@ void TstContexts::replaceAndDelete_refusesItselfAndAnywhere()
     contexts.ReplaceAndDelete(*contexts.Get(0), office);
     QCOMPARE(contexts.Count(), 2);
     QCOMPARE(contexts.Get(0)->ContextType(), TContextType::Anywhere);
+}
+
+void TstContexts::commands_markModifiedOnlyWhenSomethingChanged()
+{
+    TTestCore test;
+    TContexts& contexts = *test.core().Contexts();
+    contexts.Reset();
+    TKavContext& office = *ReadContexts(contexts, {u"Office"_qs}).first();
+    TKavContext& anywhere = *contexts.Get(0);
+    TDataFile& file = *test.core().DataFile();
+    // A command's answer and whether it marked the file modified; the flag starts clear again.
+    const auto outcome = [&file](bool changed) {
+        const bool modified = file.IsModified();
+        file.SetModified(false);
+        return std::pair(changed, modified);
+    };
+    const std::pair unchanged(false, false);
+    const std::pair changed(true, true);
+
+    QCOMPARE(outcome(ContextCommands::Rename(office, u"Office"_qs)), unchanged);
+    QCOMPARE(outcome(ContextCommands::Rename(office, u"Work"_qs)), changed);
+    QCOMPARE(outcome(ContextCommands::SetType(office, TContextType::Place)), unchanged);
+    QCOMPARE(outcome(ContextCommands::SetType(office, TContextType::Phone)), changed);
+    QCOMPARE(outcome(ContextCommands::SetIncluded(office, anywhere, true)), changed);
+    QCOMPARE(outcome(ContextCommands::SetIncluded(office, anywhere, true)), unchanged);
+    QCOMPARE(outcome(ContextCommands::SetIncluded(office, anywhere, false)), changed);
+    QCOMPARE(outcome(ContextCommands::SetIncluded(office, anywhere, false)), unchanged);
+
+    TKavContext& added = ContextCommands::Add();
+    QCOMPARE(outcome(true), changed);
+    QCOMPARE(contexts.Get(2), &added);
+    QCOMPARE(ContextCommands::Replacements(office), (std::vector<TKavContext*>{&anywhere, &added}));
+    ContextCommands::Delete(added, office);
+    QCOMPARE(outcome(true), changed);
+    QCOMPARE(contexts.Count(), 2);
+}
+
+void TstContexts::commands_refuseToLoseAContext()
+{
+    TTestCore test;
+    TContexts& contexts = *test.core().Contexts();
+    contexts.Reset();
+    TKavContext& office = *ReadContexts(contexts, {u"Office"_qs}).first();
+    TKavContext& anywhere = *contexts.Get(0);
+
+    QVERIFY_THROWS_EXCEPTION(TError, ContextCommands::Delete(anywhere, office));
+    QVERIFY_THROWS_EXCEPTION(TError, ContextCommands::Delete(office, office));
+    QVERIFY_THROWS_EXCEPTION(TError, ContextCommands::SetIncluded(office, office, true));
+    QVERIFY_THROWS_EXCEPTION(TError, ContextCommands::SetType(office, TContextType::Anywhere));
+    QVERIFY_THROWS_EXCEPTION(TError, ContextCommands::SetType(anywhere, TContextType::Place));
+    QCOMPARE(contexts.Count(), 2);
+    QCOMPARE(office.ContextType(), TContextType::Place);
+    QCOMPARE(anywhere.ContextType(), TContextType::Anywhere);
+    QCOMPARE(test.core().SubContexts()->Count(), 0);
+    QVERIFY(!test.core().DataFile()->IsModified());
 }
 
 void TstContexts::fillChooser_data()

@@ -202,8 +202,9 @@ void TstInstall::metainfoIsValid()
     QVERIFY(text.contains(u"<release version=\"" TAVOLIN_PACKAGE_VERSION "\""));
     QVERIFY(text.contains(u"<launchable type=\"desktop-id\">"_qs + id() + u".desktop<"));
     QVERIFY(text.contains(u"<description>"_qs));
-    // The window's screenshots in the README and the print dialog's, the first one the default.
-    QCOMPARE(text.count(u"<image>"), 5);
+    // The window's screenshots in the README, the print dialog's and the settings dialog's,
+    // the first one the default.
+    QCOMPARE(text.count(u"<image>"), 6);
     QVERIFY2(text.contains(u"<screenshot type=\"default\">\n"_qs) &&
                  text.contains(u"<image>"_qs + firstImage + u"</image>"),
              qPrintable(text));
