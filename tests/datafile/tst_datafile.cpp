@@ -49,6 +49,7 @@ private Q_SLOTS:
     void autoSave();
     void pendingEdit_writtenBeforeSavingOrAsking_data();
     void pendingEdit_writtenBeforeSavingOrAsking();
+    void pendingEdit_keptWhenAnotherProgramChangesTheFile();
     void askSaveChanges_data();
     void askSaveChanges();
     void fileDialogs_request();
@@ -634,6 +635,25 @@ void TstDataFile::pendingEdit_writtenBeforeSavingOrAsking()
     QVERIFY(!fixture.window().pendingEdit);
     QVERIFY(FileContent(fixture.DataPath()).contains("<name>Typed</name>"));
     QVERIFY(!fixture.dataFile().IsModified());
+}
+
+// The file would be read again at once, were it not for the change still in the editor: the
+// change is written into the item and counts as unsaved, so the user is told instead.
+void TstDataFile::pendingEdit_keptWhenAnotherProgramChangesTheFile()
+{
+    TFixture fixture;
+    fixture.LoadSample();
+    fixture.window().pendingEdit = [] {
+        Core().Tasks()->FirstInOutline()->SetName(u"Typed"_qs);
+        Core().SetModified(true);
+    };
+    ReplaceFile(fixture.DataPath(), theirs);
+
+    fixture.dataFile().CheckFileOnDisk();
+
+    QCOMPARE(Core().Tasks()->FirstInOutline()->Name(), u"Typed"_qs);
+    QVERIFY(fixture.dataFile().IsModified());
+    QCOMPARE(fixture.prompts().Messages().size(), 1);
 }
 
 void TstDataFile::askSaveChanges_data()
