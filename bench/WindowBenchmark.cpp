@@ -1,7 +1,8 @@
 // The main window's benchmark, on the offscreen platform: opening the generated file until the
 // window is ready (against the companion's `todo` on the same file in the same run), one commit
-// of an edited item until every model has been told, switching the to-do context, expanding
-// the whole outline, and the peak memory with the window open.
+// of an edited item until every model has been told, one commit of the item editor itself (from
+// its timer to the last model told), typing in a note of several megabytes, switching the to-do
+// context, expanding the whole outline, and the peak memory with the window open.
 
 #include "BenchSupport.h"
 #include "Generator.h"
@@ -17,8 +18,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QSlider>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <memory>
 
@@ -69,6 +75,62 @@ std::unique_ptr<TfrmMainForm> OpenWindow(const QString& path, TScriptedPrompts& 
     return window;
 }
 
+// The editor's own commit of a changed importance, as its timer runs it, for items spread over
+// the whole outline; the item is shown first, untimed.
+double MedianEditorCommitMs(TfrmMainForm& window, int samples)
+{
+    TCore& core = window.Registry();
+    auto* importance = window.findChild<QSlider*>(u"tbImportance"_qs);
+    std::vector<double> commits;
+    const int step = qMax(1, core.Tasks()->Count() / samples);
+    int index = 0;
+    for (TTask& item : core.Tasks()->Items()) {
+        if (index++ % step != 0 || int(commits.size()) == samples)
+            continue;
+        core.SelectItem(&item);
+        importance->setValue((importance->value() + 7) % 101);
+        commits.push_back(TimeMs([&] { window.CommitPendingEdit(); }));
+    }
+    return TSamples{QString(), commits}.Median();
+}
+
+// A character typed into notes of five megabytes in 68 000 lines, on the Notes page in front,
+// each key as the box gets it and paints it, and then the commit that writes the notes into the
+// item.
+std::pair<double, double> NoteKeyAndCommitMs(TfrmMainForm& window)
+{
+    TCore& core = window.Registry();
+    TTask* item = core.Tasks()->FirstInOutline();
+    QString note;
+    for (int line = 0; line < 68000; ++line)
+        note += u"Line %1 of the long notes, with some words to wrap and search through.\n"_qs.arg(
+            line);
+    item->SetNote(note);
+    core.SelectItem(item);
+    auto* notes = window.findChild<QPlainTextEdit*>(u"memNotes"_qs);
+    auto* pager = window.findChild<QTabWidget*>(u"pgrDetails"_qs);
+    pager->setCurrentWidget(window.findChild<QWidget*>(u"pgNotes"_qs));
+    notes->setFocus();
+    QApplication::processEvents();
+    // Typing takes longer than the commit's delay: the commit waits to be timed on its own.
+    auto* commitTimer = window.findChild<QTimer*>(u"CommitTimer"_qs);
+    const int delay = commitTimer->interval();
+    commitTimer->setInterval(3600000);
+    std::vector<double> keys;
+    for (int key = 0; key < 50; ++key) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_qs);
+        keys.push_back(TimeMs([&] {
+            QApplication::sendEvent(notes, &press);
+            QApplication::processEvents();
+            notes->viewport()->repaint();
+        }));
+    }
+    const double commit = TimeMs([&] { window.CommitPendingEdit(); });
+    commitTimer->setInterval(delay);
+    pager->setCurrentIndex(0);
+    return {TSamples{QString(), keys}.Median(), commit};
+}
+
 void Bench(int itemCount, int runs)
 {
     QTemporaryDir folder;
@@ -85,6 +147,11 @@ void Bench(int itemCount, int runs)
     TSamples companion{u"the companion's todo on the same file (whole process)"_qs, {}};
     TSamples commit{u"one commit of an edited item until every model was told, median of 1000"_qs,
                     {}};
+    TSamples editorCommit{
+        u"one commit of the item editor, from its timer to the last model told, median of 200"_qs,
+        {}};
+    TSamples noteKey{u"a key typed into 5 MB of notes, median of 50"_qs, {}};
+    TSamples noteCommit{u"the commit of those notes"_qs, {}};
     TSamples context{u"switch the to-do context"_qs, {}};
     TSamples expand{u"expand all, laid out and painted"_qs, {}};
     TSamples collapse{u"collapse all, laid out and painted"_qs, {}};
@@ -102,6 +169,10 @@ void Bench(int itemCount, int runs)
         // SetModified tells the window, which adjusts its title, its Save controls and the
         // statistics.
         commit.ms.push_back(MedianCommitMs(core, [] {}));
+        editorCommit.ms.push_back(MedianEditorCommitMs(*window, 200));
+        const auto [key, noteWritten] = NoteKeyAndCommitMs(*window);
+        noteKey.ms.push_back(key);
+        noteCommit.ms.push_back(noteWritten);
 
         TTodoView& toDo = *core.TodoView();
         context.ms.push_back(TimeMs([&] {
@@ -125,7 +196,8 @@ void Bench(int itemCount, int runs)
     out << u"\n#### The main window, "_qs << itemCount << u" items ("_qs
         << QFile(path).size() / 1024 << u" KiB file)\n\n"_qs
         << u"| operation | median ms | range ms |\n|---|---|---|\n"_qs;
-    for (const TSamples* samples : {&open, &companion, &commit, &context, &expand, &collapse})
+    for (const TSamples* samples : {&open, &companion, &commit, &editorCommit, &noteKey,
+                                    &noteCommit, &context, &expand, &collapse})
         PrintRow(out, *samples);
     std::sort(ratios.begin(), ratios.end());
     out << u"| window ÷ companion | "_qs << QString::number(ratios[ratios.size() / 2], 'f', 2)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the main window, the print dialog, the preview, the settings
-# dialog, the delete-context dialog and the find dialog into docs/screenshots/: a realistic data
-# file in English, in Czech and in the dark scheme, on a virtual screen at 100 %.
+# Takes the README's screenshots of the main window, the details pane, the print dialog, the
+# preview, the settings dialog, the delete-context dialog and the find dialog into
+# docs/screenshots/: a realistic data file in English, in Czech and in the dark scheme, on a
+# virtual screen at 100 %.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target tavolin-screenshots >/dev/null

@@ -190,6 +190,8 @@ void TCore::AdjustControls()
 
 void TCore::SelectItem(TTask* item)
 {
+    // What the user changed on the item shown so far goes into that item, not the next one.
+    mainWindow_->CommitPendingEdit();
     currentItem_ = item;
     mainWindow_->SelectItem(item);
     if (outline_)
@@ -220,6 +222,11 @@ void TCore::ShowOutlinePage()
 void TCore::LoadEditorControls()
 {
     mainWindow_->LoadEditorControls();
+}
+
+void TCore::CommitPendingEdit()
+{
+    mainWindow_->CommitPendingEdit();
 }
 
 void TCore::HandleException(const std::exception& error) const

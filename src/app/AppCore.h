@@ -91,6 +91,7 @@ public:
     void ShowSettings();
     void ShowOutlinePage();
     void LoadEditorControls();
+    void CommitPendingEdit();
 
     // The handler of every error that no other handler catches.
     void HandleException(const std::exception& error) const;

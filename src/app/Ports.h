@@ -20,6 +20,10 @@ public:
     virtual void ShowOutlinePage() = 0;
     // The item editor reloads its controls from the current item.
     virtual void LoadEditorControls() = 0;
+    // A change the item editor still holds back is written into its item now: before another
+    // item is shown, before a save or the question about unsaved changes, before a command
+    // changes items.
+    virtual void CommitPendingEdit() = 0;
 };
 
 class TNullMainWindow final : public IMainWindowPort {
@@ -31,6 +35,7 @@ public:
     void ShowSettings() override {}
     void ShowOutlinePage() override {}
     void LoadEditorControls() override {}
+    void CommitPendingEdit() override {}
 };
 
 // What a file dialog is set up with.

@@ -208,6 +208,7 @@ bool TDataFile::Save()
 {
     if (RefusedWhileBusy(u"Save"))
         return false;
+    Core().CommitPendingEdit();
     // Without a name there is nowhere to write: the user names the file first.
     if (IsUntitled())
         return SaveAs();
@@ -296,6 +297,7 @@ bool TDataFile::SaveAs()
 
 void TDataFile::AskSaveChanges()
 {
+    Core().CommitPendingEdit();
     if (!modified_)
         return;
     const QString question = Core().Translate(u"Save changes"_qs) + u' ' +
@@ -417,6 +419,8 @@ void TDataFile::CheckFileOnDisk()
     // and after that the next save asks.
     if (busy_ || changeTold_ || !IsChangedOnDisk())
         return;
+    // A change still in the item editor counts as unsaved: reading the file again would drop it.
+    Core().CommitPendingEdit();
     if (!modified_) {
         Core().Log(u"Another program changed " + Path() + u", which is read again");
         if (Reload())
@@ -442,6 +446,7 @@ void TDataFile::AutoSaveTick()
     // A tick inside a running load or save waits for the next one.
     if (busy_)
         return;
+    Core().CommitPendingEdit();
     if (Core().Config()->AutoSave() && modified_ && !IsUntitled() &&
         Write(TWriteMode::Automatic) == TWriteResult::ChangedOnDisk)
         Core().ShowStatus(Core().Translate(u"AutoSaveSkipped"_qs));

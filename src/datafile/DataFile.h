@@ -62,7 +62,9 @@ public:
     // modified. An untitled data file is saved as the user names it (SaveAs). When another
     // program has changed the file since it was read or written here, the user is asked first
     // (AskChangedFile): overwrite it, read it again dropping the unsaved changes (after saying
-    // so), or save under another name. True when the file was written.
+    // so), or save under another name. True when the file was written. Like every operation
+    // here that saves or may drop unsaved changes, it first has the item editor write a change
+    // it still holds back.
     bool Save();
     bool SaveAs();
     // When modified: asks whether to save, and saves (with a name asked for when untitled).

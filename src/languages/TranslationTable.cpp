@@ -214,6 +214,9 @@ constexpr TTranslationRow ownRows[] = {
     {u"CloseSettings", u"Zavřít bez uložení nastavení prostředí",
      u"Close without saving the environment settings"},
     {u"AddContext", u"Přidat kontext", u"Add a context"},
+    // The item editor's button beside the next date.
+    {u"NextRepeatHint", u"Posunout příští datum o jedno opakování",
+     u"Move the next date on by one repetition"},
     // Dates of a file from another installation that no known form reads.
     {u"DatesReplacedByToday",
      u"Data v souboru %1, která nešlo přečíst, byla nahrazena dnešním datem: %2",

@@ -9,10 +9,10 @@
 #include "mainwindow/DataFileWatcher.h"
 #include "mainwindow/DebugPage.h"
 #include "mainwindow/FindForm.h"
-#include "mainwindow/ItemNamePage.h"
 #include "mainwindow/ListPages.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/StatusPanels.h"
+#include "mainwindow/TaskEditor.h"
 #include "mainwindow/WidgetPrompts.h"
 #include "model/Contexts.h"
 #include "model/Tasks.h"
@@ -90,7 +90,7 @@ TfrmMainForm::TfrmMainForm(const TMainFormOptions& options)
     debugMemo_ = std::make_unique<TDebugMemo>(*memDebug_);
     core.Debug()->AttachMemo(debugMemo_.get());
     ListenToStatus();
-    editor_ = std::make_unique<TItemNamePage>(*pgrDetails_, icons_);
+    editor_ = std::make_unique<TTaskEditor>(*pgrDetails_, icons_);
     core.SetMainWindow(this);
     ApplyConfiguredLanguage();
     ApplyStyle();
@@ -322,6 +322,11 @@ void TfrmMainForm::ShowOutlinePage()
 void TfrmMainForm::LoadEditorControls()
 {
     editor_->LoadControls();
+}
+
+void TfrmMainForm::CommitPendingEdit()
+{
+    editor_->CommitPendingEdit();
 }
 
 void TfrmMainForm::OpenAndRestore()

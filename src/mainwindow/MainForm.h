@@ -55,6 +55,7 @@ public:
     void ShowSettings() override;
     void ShowOutlinePage() override;
     void LoadEditorControls() override;
+    void CommitPendingEdit() override;
 
     // Loads the data file and restores the current item and the to-do context from the
     // configuration; also the Open command's last step.

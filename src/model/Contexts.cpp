@@ -291,6 +291,20 @@ void TContexts::ReplaceAndDelete(TKavContext& context, TKavContext& replacement)
                   [&context](const auto& candidate) { return candidate.get() == &context; });
 }
 
+int TContexts::QuickSelect(QChar key, int selected) const
+{
+    const QString letter(key);
+    const TKavContext* current = Get(selected);
+    const bool onThatLetter = current && current->QuickLetter() == letter;
+    // Position 0 is Anywhere, which no letter reaches.
+    for (int position = 1; position < Count(); ++position) {
+        if (contexts_[std::size_t(position)]->QuickLetter() == letter &&
+            (!onThatLetter || position > selected))
+            return position;
+    }
+    return -1;
+}
+
 void TContexts::FillChooser(TChooser& chooser, bool withAll) const
 {
     chooser.Clear();

@@ -116,6 +116,12 @@ public:
     // the Anywhere context, so no item is ever left with a context that is gone.
     void ReplaceAndDelete(TKavContext& context, TKavContext& replacement);
 
+    // Quick selection by first letter: the first context after the selected one (a position in
+    // the list; -1 for none) whose quick letter is the key, or the first such context when the
+    // selected one's letter is another; never the Anywhere context, never round again. The
+    // position of the context, -1 when none qualifies.
+    int QuickSelect(QChar key, int selected) const;
+
     // The contexts' markups in list order, after "All contexts" when withAll is set; the first
     // entry is selected when none is.
     void FillChooser(TChooser& chooser, bool withAll) const;

@@ -65,11 +65,15 @@ std::unique_ptr<TTask> TTask::Create(TTask* parent, const QUuid& id)
     item->nextDate_ = Core().Clock().Today();
     if (parent)
         item->ApplySubitemDefaults(*parent);
-    item->name_ =
-        Core().Translate(u"New"_qs) + u' ' + AsciiLower(Core().Translate(item->TypeName()));
+    item->name_ = NewItemName(item->taskType_);
     item->created_ = Core().Clock().Now();
     item->lastModified_ = Core().Clock().Now();
     return item;
+}
+
+QString TTask::NewItemName(TTaskType type)
+{
+    return Core().Translate(u"New"_qs) + u' ' + AsciiLower(Core().Translate(TaskTypeName(type)));
 }
 
 void TTask::ApplySubitemDefaults(const TTask& parent)
@@ -215,7 +219,12 @@ int TTask::Depth() const
 
 TIconKind TTask::TypeIconKind() const
 {
-    switch (taskType_) {
+    return IconKindOfType(taskType_);
+}
+
+TIconKind TTask::IconKindOfType(TTaskType type)
+{
+    switch (type) {
     case TTaskType::Task:
         return TIconKind::Task;
     case TTaskType::Project:

@@ -22,6 +22,8 @@ public:
     // A new item with the id, every default, and the subitem defaults when there is a parent.
     // It is not yet in the item tree; TTasks::Add does both.
     static std::unique_ptr<TTask> Create(TTask* parent, const QUuid& id);
+    // The name a new item of the type gets, in the current language: "New task".
+    static QString NewItemName(TTaskType type);
 
     TTask(const TTask&) = delete;
     TTask& operator=(const TTask&) = delete;
@@ -101,6 +103,7 @@ public:
     QString Path() const;
     int Depth() const;
     TIconKind TypeIconKind() const;
+    static TIconKind IconKindOfType(TTaskType type);
     // The type's icon markup; empty while outline icons are switched off.
     QString TypeIcon() const;
     // The next date in markup, red when overdue and green when due today; empty for Once.

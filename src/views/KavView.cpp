@@ -89,6 +89,7 @@ TTask* TKavView::SelectedItemToCurrent()
 
 void TKavView::LinkClicked(TListRow* row)
 {
+    Core().CommitPendingEdit();
     TTask* item = Core().Tasks()->FindByRow(row);
     if (!item)
         return;

@@ -115,6 +115,8 @@ void TOutline::treeOutlineChange()
 
 void TOutline::treeOutlineCheckBoxClick(TOutlineNode* node)
 {
+    // The editor's held-back change first: the click reloads the editor from the item.
+    Core().CommitPendingEdit();
     TTask* item = Core().Tasks()->FindByRow(node);
     if (!item)
         return;
@@ -131,6 +133,7 @@ void TOutline::treeOutlineDragDrop(TOutlineNode* dragged, TOutlineNode* target)
 {
     if (!CanDrop(dragged, target))
         return;
+    Core().CommitPendingEdit();
     tree_.MoveUnder(dragged, target);
     Core().Tasks()->MoveUnder(*dragged->Item(), *target->Item());
     Core().SetModified(true);

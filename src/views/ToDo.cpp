@@ -156,16 +156,10 @@ void TTodoView::chkToDoSubContextsClick(bool include)
 
 void TTodoView::cboxToDoContextKeyDown(QChar key)
 {
-    const QString letter(key);
-    const int selected = contextChooser_.SelectedIndex();
-    const bool onThatLetter = QuickLetterOfEntry(selected) == letter;
-    // Entry 1 is Anywhere, which no letter reaches.
-    for (int entry = 2; entry < contextChooser_.Count(); ++entry) {
-        if (QuickLetterOfEntry(entry) == letter && (!onThatLetter || entry > selected)) {
-            cboxToDoContextChange(entry);
-            return;
-        }
-    }
+    // Entry 0 is "All contexts": entry i + 1 stands for context i.
+    const int context = Core().Contexts()->QuickSelect(key, contextChooser_.SelectedIndex() - 1);
+    if (context >= 0)
+        cboxToDoContextChange(context + 1);
 }
 
 void TTodoView::tlToDoChange()
@@ -184,10 +178,4 @@ void TTodoView::WriteCells(TListRow* row, const TTask& item)
                  ItemCells::HasNotes(item) ? TIconProvider::IconMarkup(TIconKind::Notes)
                                            : QString());
     list.SetCell(row, ContextColumn, ItemCells::ContextName(item));
-}
-
-QString TTodoView::QuickLetterOfEntry(int index) const
-{
-    const TKavContext* context = index > 0 ? Core().Contexts()->Get(index - 1) : nullptr;
-    return context ? context->QuickLetter() : QString();
 }

@@ -116,7 +116,6 @@ public:
 
 private:
     void WriteCells(TListRow* row, const TTask& item);
-    QString QuickLetterOfEntry(int index) const;
 
     TChooser contextChooser_;
     bool includeIncluded_;

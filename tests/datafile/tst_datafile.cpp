@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
+#include <functional>
 
 #include <csignal>
 #include <fcntl.h>
@@ -46,6 +47,9 @@ private Q_SLOTS:
     void backup_failureIsReportedAndLoadStands();
     void autoSave_data();
     void autoSave();
+    void pendingEdit_writtenBeforeSavingOrAsking_data();
+    void pendingEdit_writtenBeforeSavingOrAsking();
+    void pendingEdit_keptWhenAnotherProgramChangesTheFile();
     void askSaveChanges_data();
     void askSaveChanges();
     void fileDialogs_request();
@@ -88,8 +92,15 @@ public:
     void ShowSettings() override {}
     void ShowOutlinePage() override {}
     void LoadEditorControls() override {}
+    void CommitPendingEdit() override
+    {
+        if (pendingEdit)
+            std::exchange(pendingEdit, nullptr)();
+    }
 
     int adjustments = 0;
+    // What the item editor still holds back, written when the core asks for it.
+    std::function<void()> pendingEdit;
 };
 
 // One registry in English with a data-file folder of its own.
@@ -589,6 +600,60 @@ void TstDataFile::autoSave()
     QCOMPARE(fixture.LogSinceMark().last(), u"AutoSaveTimer started"_qs);
     QTEST(fixture.Logged(u"TDataFile.Save start"_qs), "saves");
     QTEST(FileContent(fixture.DataPath()).contains("<name>Changed</name>"), "saves");
+}
+
+void TstDataFile::pendingEdit_writtenBeforeSavingOrAsking_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("save") << u"save"_qs;
+    QTest::newRow("auto-save tick") << u"tick"_qs;
+    QTest::newRow("question about unsaved changes") << u"ask"_qs;
+}
+
+// An unmodified file with an edit still held back by the item editor: the edit is written into
+// the item and marks the file modified before the file is saved, or before the question.
+void TstDataFile::pendingEdit_writtenBeforeSavingOrAsking()
+{
+    QFETCH(QString, operation);
+    TFixture fixture;
+    Core().Config()->SetAutoSave(true);
+    fixture.LoadSample();
+    QVERIFY(!fixture.dataFile().IsModified());
+    fixture.window().pendingEdit = [] {
+        Core().Tasks()->FirstInOutline()->SetName(u"Typed"_qs);
+        Core().SetModified(true);
+    };
+    fixture.prompts().QueueAnswer(true);
+
+    if (operation == u"save")
+        fixture.dataFile().Save();
+    else if (operation == u"tick")
+        fixture.dataFile().AutoSaveTick();
+    else
+        fixture.dataFile().AskSaveChanges();
+
+    QVERIFY(!fixture.window().pendingEdit);
+    QVERIFY(FileContent(fixture.DataPath()).contains("<name>Typed</name>"));
+    QVERIFY(!fixture.dataFile().IsModified());
+}
+
+// The file would be read again at once, were it not for the change still in the editor: the
+// change is written into the item and counts as unsaved, so the user is told instead.
+void TstDataFile::pendingEdit_keptWhenAnotherProgramChangesTheFile()
+{
+    TFixture fixture;
+    fixture.LoadSample();
+    fixture.window().pendingEdit = [] {
+        Core().Tasks()->FirstInOutline()->SetName(u"Typed"_qs);
+        Core().SetModified(true);
+    };
+    ReplaceFile(fixture.DataPath(), theirs);
+
+    fixture.dataFile().CheckFileOnDisk();
+
+    QCOMPARE(Core().Tasks()->FirstInOutline()->Name(), u"Typed"_qs);
+    QVERIFY(fixture.dataFile().IsModified());
+    QCOMPARE(fixture.prompts().Messages().size(), 1);
 }
 
 void TstDataFile::askSaveChanges_data()

@@ -1,7 +1,8 @@
 // Takes the main window's screenshots for the README: the realistic data file in English, in
-// Czech and in the dark scheme, the print dialog and preview of a list, the settings dialog's
-// two pages with the delete-context dialog, and the find dialog with a text typed in. Run it
-// under xvfb-run (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
+// Czech and in the dark scheme, the details pane of a task, a routine task, a project and an
+// idea, the print dialog and preview of a list, the settings dialog's two pages with the
+// delete-context dialog, and the find dialog with a text typed in. Run it under xvfb-run
+// (scripts/screenshots.sh does), once per language: tavolin-screenshots FOLDER
 // English|Czech.
 
 #include "RealisticFile.h"
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +58,8 @@ struct TShot {
     // The find dialog over the window with this text typed in, unless the file is empty.
     QString findFile = {};
     QString findText = {};
+    // The details pane of each item, by file name and item name.
+    QList<std::pair<QString, QString>> details = {};
 };
 
 TDateTime Today()
@@ -149,11 +153,12 @@ void Take(const TShot& shot, const QString& folder)
     const QString ini = work.filePath(u"tavolin.ini"_s);
     QFile settings(ini);
     settings.open(QIODevice::WriteOnly);
-    settings.write(u"[Preferences]\nLanguage=%1\n[Environment]\nStyleNo=%2\nAutoBackup=0\n"
-                   "ShowToolBarButtonCaptions=1\n[Forms]\nMain.Left=0\nMain.Top=0\n"
-                   "Main.Width=1100\nMain.Height=720\n"_s.arg(shot.language)
-                       .arg(shot.styleNo)
-                       .toUtf8());
+    settings.write(
+        u"[Preferences]\nLanguage=%1\n[Environment]\nStyleNo=%2\nAutoBackup=0\n"
+        "ShowToolBarButtonCaptions=1\nShowPriorityScore=1\n[Forms]\nMain.Left=0\nMain.Top=0\n"
+        "Main.Width=1100\nMain.Height=720\n"_s.arg(shot.language)
+            .arg(shot.styleNo)
+            .toUtf8());
     settings.close();
     qputenv("TAVOLIN_CONFIG", QFile::encodeName(ini));
 
@@ -175,6 +180,15 @@ void Take(const TShot& shot, const QString& folder)
     }
     QTest::qWait(200);
     window.grab().save(folder + u'/' + shot.file);
+    auto* pane = window.findChild<QTabWidget*>(u"pgrDetails"_s);
+    for (const auto& [file, name] : shot.details) {
+        for (TTask& item : core.Tasks()->Items()) {
+            if (item.Name() == name)
+                core.Outline()->SelectItemNode(&item);
+        }
+        QTest::qWait(100);
+        pane->grab().save(folder + u'/' + file);
+    }
     if (!shot.printFile.isEmpty())
         TakePrinting(shot, *window.findChild<QAction*>(u"mnPrint"_s), folder);
     if (!shot.settingsContext.isEmpty())
@@ -196,8 +210,21 @@ int main(int argc, char* argv[])
         QApplication::setFont(QFont(u"DejaVu Sans"_s, 9));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     const QList<TShot> shots = {
-        {u"mainwindow-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
-         u"pgOutline"_s, u"Collect the sales figures"_s},
+        {u"mainwindow-en.png"_s,
+         u"English"_s,
+         0,
+         RealisticFile::TLanguageOfContent::English,
+         u"pgOutline"_s,
+         u"Collect the sales figures"_s,
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{u"details-task.png"_s, u"Collect the sales figures"_s},
+          {u"details-routine.png"_s, u"Water the plants"_s},
+          {u"details-project.png"_s, u"Quarterly report"_s},
+          {u"details-idea.png"_s, u"Build a pond"_s}}},
         {u"mainwindow-todo-en.png"_s, u"English"_s, 0, RealisticFile::TLanguageOfContent::English,
          u"pgToDo"_s, u"Call grandma"_s, u"print-en.png"_s, u"preview-en.png"_s, u"Office"_s,
          u"find-en.png"_s, u"grandm"_s},

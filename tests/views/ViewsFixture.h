@@ -34,6 +34,7 @@ public:
     void ShowSettings() override {}
     void ShowOutlinePage() override {}
     void LoadEditorControls() override { calls.append(u"LoadEditorControls"_s); }
+    void CommitPendingEdit() override {}
 
     QStringList calls;
 
