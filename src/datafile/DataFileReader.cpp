@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -392,6 +393,8 @@ void TDataFileReader::ReadItems()
     if (!recorded)
         dates.emplace();
     unreadDates_ = 0;
+    const auto taskElements = section.children("task");
+    Core().Tasks()->Reserve(qsizetype(std::distance(taskElements.begin(), taskElements.end())));
     TTextBuffer text;
     for (const pugi::xml_node& task : section.children("task"))
         unreadDates_ += ReadItem(task, forms, dates ? &*dates : nullptr, text);

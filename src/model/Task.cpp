@@ -52,7 +52,7 @@ bool StoreOr(T& field, const std::optional<T>& value, Fallback&& fallback)
 
 } // namespace
 
-std::unique_ptr<TTask> TTask::Create(TTask* parent, const QUuid& id)
+std::unique_ptr<TTask> TTask::Create(TTask* parent, const QUuid& id, bool defaultName)
 {
     std::unique_ptr<TTask> item(new TTask);
     item->id_ = id;
@@ -65,8 +65,10 @@ std::unique_ptr<TTask> TTask::Create(TTask* parent, const QUuid& id)
     item->nextDate_ = Core().Clock().Today();
     if (parent)
         item->ApplySubitemDefaults(*parent);
-    item->name_ =
-        Core().Translate(u"New"_qs) + u' ' + AsciiLower(Core().Translate(item->TypeName()));
+    if (defaultName) {
+        item->name_ =
+            Core().Translate(u"New"_qs) + u' ' + AsciiLower(Core().Translate(item->TypeName()));
+    }
     item->created_ = Core().Clock().Now();
     item->lastModified_ = Core().Clock().Now();
     return item;
