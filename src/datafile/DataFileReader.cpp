@@ -15,10 +15,12 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -157,17 +159,44 @@ const std::unordered_map<std::string_view, std::size_t>& TaskElementSlots()
 // children instead of one per name; a null node for a name that is missing.
 using TTaskChildren = std::array<pugi::xml_node, readTaskElementCount + 1>;
 
-TTaskChildren ChildrenOf(const pugi::xml_node& task)
-{
-    const std::unordered_map<std::string_view, std::size_t>& slotOf = TaskElementSlots();
-    TTaskChildren children;
-    for (const pugi::xml_node& child : task.children()) {
-        const auto slot = slotOf.find(child.name());
-        if (slot != slotOf.end() && !children[slot->second])
-            children[slot->second] = child;
+// Finds the slots of a task's children by name. Every task of a file names its children in the
+// same order, so each child is first compared with the name that stood in its place in the task
+// before; only a name that differs is looked up.
+class TChildSlots {
+public:
+    TTaskChildren ChildrenOf(const pugi::xml_node& task)
+    {
+        TTaskChildren children;
+        std::size_t place = 0;
+        for (const pugi::xml_node& child : task.children()) {
+            if (place == previous_.size())
+                previous_.push_back({"", notRead});
+            TNamed& before = previous_[place++];
+            const char* name = child.name();
+            if (std::strcmp(name, before.name) != 0)
+                before = {name, SlotOf(name)};
+            if (before.slot != notRead && !children[before.slot])
+                children[before.slot] = child;
+        }
+        return children;
     }
-    return children;
-}
+
+private:
+    static constexpr std::size_t notRead = std::size_t(-1);
+    struct TNamed {
+        const char* name; // in the parsed document, which outlives the reading
+        std::size_t slot;
+    };
+
+    static std::size_t SlotOf(std::string_view name)
+    {
+        const std::unordered_map<std::string_view, std::size_t>& slotOf = TaskElementSlots();
+        const auto slot = slotOf.find(name);
+        return slot == slotOf.end() ? notRead : slot->second;
+    }
+
+    std::vector<TNamed> previous_;
+};
 
 bool IsDateForm(std::size_t index)
 {
@@ -245,10 +274,10 @@ private:
 // Reads one item, its dates in the forms given, and keeps its date elements when asked; returns
 // how many of its dates could not be read.
 int ReadItem(const pugi::xml_node& task, const TRegionalSettings& forms, TItemDates* dates,
-             TTextBuffer& text)
+             TChildSlots& slots, TTextBuffer& text)
 {
     TTasks& tasks = *Core().Tasks();
-    const TTaskChildren children = ChildrenOf(task);
+    const TTaskChildren children = slots.ChildrenOf(task);
     // "root", text that is not an id and an id not read yet all give a top-level item.
     TTask* parent = tasks.FindByIdText(text.Of(children[parentIdSlot]));
     // The id, the first element set, comes with the item: no random id to make and replace.
@@ -395,9 +424,10 @@ void TDataFileReader::ReadItems()
     unreadDates_ = 0;
     const auto taskElements = section.children("task");
     Core().Tasks()->Reserve(qsizetype(std::distance(taskElements.begin(), taskElements.end())));
+    TChildSlots slots;
     TTextBuffer text;
     for (const pugi::xml_node& task : section.children("task"))
-        unreadDates_ += ReadItem(task, forms, dates ? &*dates : nullptr, text);
+        unreadDates_ += ReadItem(task, forms, dates ? &*dates : nullptr, slots, text);
     if (dates)
         unreadDates_ = ReadDatesInTheirForms(*dates, unreadDates_);
     StepEnds();
