@@ -216,6 +216,10 @@ void TDataFileWriter::WriteHeader()
 
 void TDataFileWriter::WriteItems()
 {
+    // Room for items of a usual size at once: growing tens of megabytes step by step copies
+    // them each time, while room that is never written takes no memory.
+    constexpr std::size_t usualItemBytes = 1024;
+    content_.reserve(content_.size() + std::size_t(Core().Tasks()->Count()) * usualItemBytes);
     OpenElement(content_, "tasks");
     TElementWriter elements(content_);
     Core().Tasks()->ForEachInOutline([&](const TTask& item) {

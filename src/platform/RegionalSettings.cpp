@@ -310,6 +310,11 @@ void AppendFormatted(QString& text, QStringView form, QDate date, QTime time, co
 {
     const TFormTokens& tokens = TokensOf(form);
     const bool twelveHours = FirstOf(tokens, TKind::DayPeriod).has_value();
+    // The parts at once: each of QDate's day(), month() and year() works out all three.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
     TFormattedText formatted;
     for (const TFormToken& token : tokens) {
         const qsizetype width = token.text.size();
@@ -318,18 +323,18 @@ void AppendFormatted(QString& text, QStringView form, QDate date, QTime time, co
             formatted.Text(token.text);
             break;
         case TKind::Day:
-            formatted.Number(date.day(), width);
+            formatted.Number(day, width);
             break;
         case TKind::Month:
-            formatted.Number(date.month(), width);
+            formatted.Number(month, width);
             break;
         case TKind::Year: {
-            if (date.year() < 0)
+            if (year < 0)
                 formatted.Character(u'-');
-            const int year = std::abs(date.year());
-            for (int power = 1000; power > 1 && year < power; power /= 10)
+            const int digits = std::abs(year);
+            for (int power = 1000; power > 1 && digits < power; power /= 10)
                 formatted.Character(u'0');
-            formatted.Number(year, 1);
+            formatted.Number(digits, 1);
             break;
         }
         case TKind::Hour:
@@ -401,7 +406,14 @@ public:
     qsizetype Matches(QStringView word)
     {
         SkipBlanks();
-        return !word.isEmpty() && rest_.startsWith(word, Qt::CaseInsensitive) ? word.size() : 0;
+        if (word.isEmpty() || rest_.isEmpty())
+            return 0;
+        // A digit folds to no other character: a time without a day period before it is told
+        // at once, without a comparison that folds case.
+        const char16_t first = rest_.front().unicode();
+        if (first >= u'0' && first <= u'9' && word.front() != rest_.front())
+            return 0;
+        return rest_.startsWith(word, Qt::CaseInsensitive) ? word.size() : 0;
     }
 
     void Skip(qsizetype length) { rest_ = rest_.sliced(length); }
