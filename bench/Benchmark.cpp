@@ -51,38 +51,33 @@ template <typename Work> double MedianOfThousandMs(Work&& work)
     return TSamples{QString(), samples}.Median();
 }
 
-// One whole process, as a user starts it: its time from start to end and its peak memory.
+// One whole process, as a user starts it: its time from start to end and its peak memory,
+// taken by tavolin-measure, since a child of this large process would inherit its peak.
 struct TProcessRun {
     double ms = 0;
     double peakMb = 0;
 };
 
-TProcessRun RunProcess(const QStringList& arguments)
+TProcessRun RunProcess(const QString& resultPath, const QStringList& arguments)
 {
+    const QString measure = QCoreApplication::applicationDirPath() + u"/tavolin-measure"_qs;
     std::vector<QByteArray> encoded;
-    for (const QString& argument : arguments)
+    for (const QString& argument : QStringList{measure, resultPath} + arguments)
         encoded.push_back(QFile::encodeName(argument));
     std::vector<char*> argv;
     for (QByteArray& argument : encoded)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    TProcessRun run;
+    pid_t child = 0;
     int status = -1;
-    rusage usage{};
-    run.ms = TimeMs([&] {
-        pid_t child = 0;
-        if (posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ) == 0)
-            ::wait4(child, &status, 0, &usage);
-    });
-    posix_spawn_file_actions_destroy(&actions);
+    if (posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), environ) == 0)
+        ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         qFatal("%s failed", qPrintable(arguments.join(u' ')));
-    run.peakMb = double(usage.ru_maxrss) / 1024.0;
-    return run;
+    QFile result(resultPath);
+    result.open(QIODevice::ReadOnly);
+    const QList<QByteArray> figures = result.readAll().simplified().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble() / 1024.0};
 }
 
 // The figures of whole processes on one file, run after one another in each run, so that
@@ -142,11 +137,12 @@ TProcessFigures MeasureProcesses(const QString& path, const QString& itemId, int
     TProcessFigures figures;
     figures.itemCount = itemCount;
     for (int run = 0; run < runs; ++run) {
-        const TProcessRun parse = RunProcess({binaries + u"/tavolin-bare-parse"_qs, path});
-        const TProcessRun todo = RunProcess(common + QStringList{path, u"todo"_qs});
+        const QString result = folder + u"/measured.txt"_qs;
+        const TProcessRun parse = RunProcess(result, {binaries + u"/tavolin-bare-parse"_qs, path});
+        const TProcessRun todo = RunProcess(result, common + QStringList{path, u"todo"_qs});
         const TProcessRun set = RunProcess(
-            common + QStringList{copy, u"set"_qs, itemId,
-                                 u"importance="_qs + QString::number(run % 2 ? 30 : 70)});
+            result, common + QStringList{copy, u"set"_qs, itemId,
+                                         u"importance="_qs + QString::number(run % 2 ? 30 : 70)});
         figures.parse.ms.push_back(parse.ms);
         figures.todo.ms.push_back(todo.ms);
         figures.set.ms.push_back(set.ms);
