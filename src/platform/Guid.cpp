@@ -42,25 +42,29 @@ std::optional<QUuid> FromRegistryText(QStringView text)
     constexpr qsizetype length = 38;
     if (text.size() != length || text.front() != u'{' || text.back() != u'}')
         return std::nullopt;
+    // The value of each hex digit, -1 for any other character below 128.
+    static constexpr std::array<qint8, 128> digitValues = [] {
+        std::array<qint8, 128> values{};
+        for (qint8& value : values)
+            value = -1;
+        for (int c = '0'; c <= '9'; ++c)
+            values[std::size_t(c)] = qint8(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c)
+            values[std::size_t(c)] = values[std::size_t(c - 'a' + 'A')] = qint8(c - 'a' + 10);
+        return values;
+    }();
     // The 32 digits go straight into the 128 bits, as QUuid::fromString would put them.
     quint8 bytes[16] = {};
     int digitCount = 0;
     for (qsizetype i = 1; i < length - 1; ++i) {
-        const bool hyphenSlot = i == 9 || i == 14 || i == 19 || i == 24;
         const char16_t c = text[i].unicode();
-        if (hyphenSlot) {
+        if (i == 9 || i == 14 || i == 19 || i == 24) {
             if (c != u'-')
                 return std::nullopt;
             continue;
         }
-        int digit;
-        if (c >= u'0' && c <= u'9')
-            digit = c - u'0';
-        else if (c >= u'a' && c <= u'f')
-            digit = c - u'a' + 10;
-        else if (c >= u'A' && c <= u'F')
-            digit = c - u'A' + 10;
-        else
+        const int digit = c < 128 ? digitValues[c] : -1;
+        if (digit < 0)
             return std::nullopt;
         bytes[digitCount / 2] = quint8(bytes[digitCount / 2] << 4 | digit);
         ++digitCount;
