@@ -23,14 +23,20 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fcntl.h>
 #include <pugixml.hpp>
 #include <random>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +49,148 @@ template <typename Work> double MedianOfThousandMs(Work&& work)
     for (int i = 0; i < 1000; ++i)
         samples.push_back(TimeMs(work));
     return TSamples{QString(), samples}.Median();
+}
+
+// One whole process, as a user starts it: its time from start to end and its peak memory,
+// taken by tavolin-measure, since a child of this large process would inherit its peak.
+struct TProcessRun {
+    double ms = 0;
+    double peakMb = 0;
+};
+
+TProcessRun RunProcess(const QString& resultPath, const QStringList& arguments)
+{
+    const QString measure = QCoreApplication::applicationDirPath() + u"/tavolin-measure"_qs;
+    std::vector<QByteArray> encoded;
+    for (const QString& argument : QStringList{measure, resultPath} + arguments)
+        encoded.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& argument : encoded)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), environ) == 0)
+        ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("%s failed", qPrintable(arguments.join(u' ')));
+    QFile result(resultPath);
+    result.open(QIODevice::ReadOnly);
+    const QList<QByteArray> figures = result.readAll().simplified().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble() / 1024.0};
+}
+
+// The figures of whole processes on one file, run after one another in each run, so that
+// their ratios hold however busy the machine is.
+struct TProcessFigures {
+    int itemCount = 0;
+    TSamples parse{u"pugixml's bare parse into a document (tavolin-bare-parse)"_qs, {}};
+    TSamples todo{u"`tavolin-cli todo`"_qs, {}};
+    TSamples set{u"`tavolin-cli set ID importance=N` (load, change, save)"_qs, {}};
+    std::vector<double> todoRatios;
+    std::vector<double> setRatios;
+    double parsePeakMb = 0;
+    double todoPeakMb = 0;
+    double setPeakMb = 0;
+};
+
+// The median of the ratios, the smallest and the largest.
+std::array<QString, 3> RatioFigures(std::vector<double> ratios)
+{
+    std::sort(ratios.begin(), ratios.end());
+    return {QString::number(ratios[ratios.size() / 2], 'f', 2),
+            QString::number(ratios.front(), 'f', 2), QString::number(ratios.back(), 'f', 2)};
+}
+
+QString RatioText(const std::vector<double>& ratios)
+{
+    const std::array<QString, 3> figures = RatioFigures(ratios);
+    return figures[0] + u" ("_qs + figures[1] + u"–"_qs + figures[2] + u')';
+}
+
+void PrintRatioRow(const QString& name, const std::vector<double>& ratios)
+{
+    const std::array<QString, 3> figures = RatioFigures(ratios);
+    out << u"| "_qs << name << u" | "_qs << figures[0] << u" | "_qs << figures[1] << u"–"_qs
+        << figures[2] << u" |\n"_qs;
+}
+
+// The companion and the bare parse on the file, as whole processes: `todo` reads, `set`
+// changes one item's importance in a copy of the file and saves it (with the backup the
+// default settings make).
+TProcessFigures MeasureProcesses(const QString& path, const QString& itemId, int itemCount,
+                                 int runs)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString binaries = QCoreApplication::applicationDirPath();
+    const QString companion = binaries + u"/../src/cli/tavolin-cli"_qs;
+    const QString copy = folder + u"/companion.kav"_qs;
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+    const QStringList common = {companion,
+                                u"--config"_qs,
+                                folder + u"/companion.ini"_qs,
+                                u"--now"_qs,
+                                u"2026-03-15T09:00"_qs /* BenchToday() */,
+                                u"--yes"_qs,
+                                u"--file"_qs};
+    TProcessFigures figures;
+    figures.itemCount = itemCount;
+    for (int run = 0; run < runs; ++run) {
+        const QString result = folder + u"/measured.txt"_qs;
+        const TProcessRun parse = RunProcess(result, {binaries + u"/tavolin-bare-parse"_qs, path});
+        const TProcessRun todo = RunProcess(result, common + QStringList{path, u"todo"_qs});
+        const TProcessRun set = RunProcess(
+            result, common + QStringList{copy, u"set"_qs, itemId,
+                                         u"importance="_qs + QString::number(run % 2 ? 30 : 70)});
+        figures.parse.ms.push_back(parse.ms);
+        figures.todo.ms.push_back(todo.ms);
+        figures.set.ms.push_back(set.ms);
+        figures.todoRatios.push_back(todo.ms / parse.ms);
+        figures.setRatios.push_back(set.ms / parse.ms);
+        figures.parsePeakMb = qMax(figures.parsePeakMb, parse.peakMb);
+        figures.todoPeakMb = qMax(figures.todoPeakMb, todo.peakMb);
+        figures.setPeakMb = qMax(figures.setPeakMb, set.peakMb);
+    }
+    return figures;
+}
+
+void PrintProcesses(const TProcessFigures& figures)
+{
+    out << u"\n| whole process, "_qs << figures.itemCount
+        << u" items | median ms | range ms | ÷ bare parse, median (range) | peak MB |\n"_qs
+        << u"|---|---|---|---|---|\n"_qs;
+    const auto row = [](const TSamples& samples, const QString& ratio, double peakMb) {
+        out << u"| "_qs << samples.name << u" | "_qs << Figure(samples.Median()) << u" | "_qs
+            << Figure(samples.Min()) << u"–"_qs << Figure(samples.Max()) << u" | "_qs << ratio
+            << u" | "_qs << QString::number(peakMb, 'f', 0) << u" |\n"_qs;
+    };
+    row(figures.parse, u"1"_qs, figures.parsePeakMb);
+    row(figures.todo, RatioText(figures.todoRatios), figures.todoPeakMb);
+    row(figures.set, RatioText(figures.setRatios), figures.setPeakMb);
+    out.flush();
+}
+
+// How the companion's `todo` grows with the items: time per item against the smallest size,
+// beside what n log n growth would allow.
+void PrintGrowth(const std::vector<TProcessFigures>& sizes)
+{
+    if (sizes.size() < 2)
+        return;
+    out << u"\n| items | todo ms | todo µs per item | per item ÷ the first | n log n allows |"
+           u"\n|---|---|---|---|---|\n"_qs;
+    const double firstPerItem = sizes.front().todo.Median() / sizes.front().itemCount;
+    for (const TProcessFigures& size : sizes) {
+        const double perItem = size.todo.Median() / size.itemCount;
+        out << u"| "_qs << size.itemCount << u" | "_qs << Figure(size.todo.Median()) << u" | "_qs
+            << QString::number(perItem * 1000, 'f', 1) << u" | "_qs
+            << QString::number(perItem / firstPerItem, 'f', 2) << u" | "_qs
+            << QString::number(std::log(double(size.itemCount)) /
+                                   std::log(double(sizes.front().itemCount)),
+                               'f', 2)
+            << u" |\n"_qs;
+    }
+    out.flush();
 }
 
 // The file as every file written before the header recorded its date forms.
@@ -84,16 +232,43 @@ void SaveWithoutForms(TDataFile& dataFile, const QString& name, const TRegionalS
     dataFile.SetFileName(u"bench.kav"_qs);
 }
 
-void BenchSize(int itemCount, int runs)
+// The generated outline of that size, saved as bench.kav in the folder; returns the id of its
+// first item.
+QString GenerateFile(TCore& core, const QTemporaryDir& folder, int itemCount)
+{
+    TOutlineGenerator(itemCount, 20261211u, BenchToday()).Generate();
+    TDataFile& dataFile = *core.DataFile();
+    dataFile.SetFolder(folder.path() + u'/');
+    dataFile.SetFileName(u"bench.kav"_qs);
+    dataFile.Save();
+    return (*core.Tasks()->Items().begin()).IdText();
+}
+
+// Only the whole processes, for sizes too large for the rest: generates the file, lets the
+// outline go, and runs them.
+TProcessFigures BenchProcesses(int itemCount, int runs)
+{
+    QTemporaryDir folder;
+    QString itemId;
+    {
+        TBenchCore bench(folder, BenchToday());
+        itemId = GenerateFile(bench.core(), folder, itemCount);
+    }
+    const QString path = folder.filePath(u"bench.kav"_qs);
+    out << u"\n### "_qs << itemCount << u" items ("_qs << QFile(path).size() / 1024
+        << u" KiB file)\n"_qs;
+    TProcessFigures figures = MeasureProcesses(path, itemId, itemCount, runs);
+    PrintProcesses(figures);
+    return figures;
+}
+
+TProcessFigures BenchSize(int itemCount, int runs)
 {
     QTemporaryDir folder;
     TBenchCore bench(folder, BenchToday());
     TCore& core = bench.core();
     TDataFile& dataFile = *core.DataFile();
-    TOutlineGenerator(itemCount, 20261211u, BenchToday()).Generate();
-    dataFile.SetFolder(folder.path() + u'/');
-    dataFile.SetFileName(u"bench.kav"_qs);
-    dataFile.Save();
+    const QString itemId = GenerateFile(core, folder, itemCount);
     const QString path = dataFile.Path();
     const QByteArray pathBytes = QFile::encodeName(path);
     const TRegionalSettings foreign = ForeignForms(core.Regional());
@@ -120,6 +295,7 @@ void BenchSize(int itemCount, int runs)
     TSamples commit{u"one commit (UpdateRows, SetModified, statistics), median of 1000"_qs, {}};
     TSamples find{u"slowest Find (no match, notes included)"_qs, {}};
     std::vector<double> ratios;
+    std::vector<double> saveRatios;
 
     for (int run = 0; run < runs; ++run) {
         load.ms.push_back(TimeMs([&] {
@@ -139,6 +315,7 @@ void BenchSize(int itemCount, int runs)
                 reader.readNext();
         }));
         save.ms.push_back(TimeMs([&] { dataFile.Save(); }));
+        saveRatios.push_back(save.ms.back() / parse.ms.back());
         lock.ms.push_back(MedianOfThousandMs([&] { TWriterLock(path, TWriterLock::DefaultWait); }));
         TFileIdentity identity;
         const QByteArray content = TFileIdentity::Read(path, identity);
@@ -173,13 +350,13 @@ void BenchSize(int itemCount, int runs)
          {&load, &read, &firstUpdate, &readRecorded, &readUnrecorded, &readForeign, &parse, &stream,
           &save, &lock, &check, &hash, &leftovers, &recheck, &refresh, &commit, &find})
         PrintRow(out, *samples);
-    std::sort(ratios.begin(), ratios.end());
-    out << u"| load ÷ bare parse | "_qs << QString::number(ratios[ratios.size() / 2], 'f', 2)
-        << u" | "_qs << QString::number(ratios.front(), 'f', 2) << u"–"_qs
-        << QString::number(ratios.back(), 'f', 2) << u" |\n"_qs
-        << u"| peak resident memory so far | "_qs << QString::number(PeakResidentMb(), 'f', 0)
+    PrintRatioRow(u"load ÷ bare parse"_qs, ratios);
+    PrintRatioRow(u"save ÷ bare parse"_qs, saveRatios);
+    out << u"| peak resident memory so far | "_qs << QString::number(PeakResidentMb(), 'f', 0)
         << u" MB | |\n"_qs;
-    out.flush();
+    TProcessFigures figures = MeasureProcesses(path, itemId, itemCount, runs);
+    PrintProcesses(figures);
+    return figures;
 }
 
 // Many contexts, each named by items and inclusions: reading and showing them must stay as
@@ -300,17 +477,27 @@ int main(int argc, char* argv[])
                                   u"5"_qs);
     const QCommandLineOption contextCount(u"contexts"_qs, u"Contexts of the context case."_qs,
                                           u"n"_qs, u"50000"_qs);
-    parser.addOptions({sizes, runs, contextCount});
+    const QCommandLineOption processes(
+        u"processes"_qs,
+        u"Only the whole processes (bare parse, the companion's todo and set), for sizes such "
+        "as a million items."_qs);
+    parser.addOptions({sizes, runs, contextCount, processes});
     parser.process(app);
-    const int runCount = qMax(5, parser.value(runs).toInt());
+    const bool processesOnly = parser.isSet(processes);
+    const int runCount = qMax(processesOnly ? 1 : 5, parser.value(runs).toInt());
 
     out << u"Tavolin "_qs << TCore::GetVersion() << u" benchmark, "_qs << runCount
         << u" runs per figure\n"_qs;
     int largest = 0;
+    std::vector<TProcessFigures> figures;
     for (const QString& size : parser.value(sizes).split(u',')) {
-        BenchSize(size.toInt(), runCount);
+        figures.push_back(processesOnly ? BenchProcesses(size.toInt(), runCount)
+                                        : BenchSize(size.toInt(), runCount));
         largest = qMax(largest, size.toInt());
     }
+    PrintGrowth(figures);
+    if (processesOnly)
+        return 0;
     BenchContexts(parser.value(contextCount).toInt(), runCount);
     BenchDeepAndWide(largest, runCount);
     return 0;

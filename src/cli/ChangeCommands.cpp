@@ -133,7 +133,8 @@ void Set(TCliContext& context)
     context.arguments.Finish();
     if (assignments.isEmpty())
         Usage(u"Missing ELEMENT=TEXT"_qs);
-    Prepare(context);
+    // No rows to prepare: values are set on the item and saved from the items, and refreshing
+    // every view first took a sixth of the command at a hundred thousand items.
     QStringList shortened;
     for (const QString& assignment : assignments) {
         const qsizetype equals = assignment.indexOf(u'=');

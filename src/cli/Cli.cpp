@@ -73,7 +73,7 @@ int TCli::Run(const QStringList& commandLine)
         if (!command)
             throw TCliFailure{TCliFailure::Usage, u"Unknown command " + name};
 
-        TCliSession session(options);
+        TCliSession session(options, ending_ == TEnding::EndsProcess);
         if (command->file != TCliCommand::TFile::Creates)
             session.Open(command->file == TCliCommand::TFile::Changes);
         TCliOutput output(options.json, !options.json && TCliOutput::ColourWanted());

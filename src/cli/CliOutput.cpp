@@ -71,6 +71,10 @@ bool TCliOutput::ColourWanted()
 
 QString TCliOutput::Readable(QStringView markup) const
 {
+    // Without a tag the markup is its own text in the default style, which has no colour code:
+    // numbers, dates and most names.
+    if (!markup.contains(u'<'))
+        return markup.trimmed().toString();
     QString text;
     for (const TMarkupRun& run : ParseMarkup(markup)) {
         QString piece;

@@ -15,12 +15,15 @@ class TTask;
 // with the companion's clock, language and answers, and the data file it works on.
 class TCliSession {
 public:
-    explicit TCliSession(const TCliOptions& options);
+    // endsProcess: the process ends with the session, which then leaves the registry, with every
+    // item, row and node, to the end of the process rather than release each on its own (a
+    // seventh of a run at a hundred thousand items). Only the writer's lock is let go properly.
+    TCliSession(const TCliOptions& options, bool endsProcess);
     ~TCliSession();
     TCliSession(const TCliSession&) = delete;
     TCliSession& operator=(const TCliSession&) = delete;
 
-    TCore& core() { return core_; }
+    TCore& core() { return *core_; }
     TCliPrompts& prompts() { return prompts_; }
 
     // Opens the data file as the windows open it. A command that only reads makes no backup and
@@ -51,5 +54,6 @@ private:
     const TCliOptions& options_;
     std::unique_ptr<TFixedClock> fixedClock_;
     TCliPrompts prompts_;
-    TCore core_;
+    std::unique_ptr<TCore> core_;
+    bool endsProcess_;
 };

@@ -23,5 +23,5 @@ int main(int argc, char* argv[])
     // Without the options Qt took for itself.
     arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    return TCli().Run(arguments);
+    return TCli(TCli::TEnding::EndsProcess).Run(arguments);
 }

@@ -381,6 +381,11 @@ void TDataFile::HoldWriterLock()
         heldLock_ = TakeWriterLock(lockWait_);
 }
 
+void TDataFile::ReleaseWriterLock()
+{
+    heldLock_.reset();
+}
+
 std::unique_ptr<TWriterLock> TDataFile::LockForWriting(std::chrono::milliseconds wait) const
 {
     return heldLock_ && heldLock_->Covers(Path()) ? nullptr : TakeWriterLock(wait);

@@ -88,6 +88,8 @@ public:
     // between. TError, with the message for the user, when another program keeps the lock
     // longer than the lock wait or the lock file cannot be made.
     void HoldWriterLock();
+    // Lets go of a lock held so, as the end of the data file would.
+    void ReleaseWriterLock();
 
     // Whether the file at the path is no longer what was last read or written there. A file
     // that is gone is no change: the next save writes it again.

@@ -15,39 +15,80 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
 // Escapes (the five predefined entities and character references) and line ends as XML wants;
 // whitespace-only text is kept, so a name of blanks stays one. Without parse_doctype a document
 // type, with any entities it defines, is skipped unread: pugixml never expands an entity of its
-// own definition and never opens anything outside the buffer.
-constexpr unsigned parseFlags =
-    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_ws_pcdata;
+// own definition and never opens anything outside the buffer. An element's first text is kept
+// with the element itself rather than in a node of its own, which halves the nodes of a file of
+// items.
+constexpr unsigned parseFlags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                                pugi::parse_ws_pcdata | pugi::parse_embed_pcdata;
 
 bool IsText(const pugi::xml_node& node)
 {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
-// The element's text, also when character data sections or skipped comments split it.
-QString TextOf(const pugi::xml_node& element)
+// The element's text in UTF-8: the text kept with the element, then that of its text children,
+// as character data sections or skipped comments split it. `joined` holds the pieces when there
+// are several.
+std::string_view Utf8TextOf(const pugi::xml_node& element, QByteArray& joined)
 {
-    const pugi::xml_node first = element.first_child();
-    if (!first)
-        return {};
-    if (!first.next_sibling())
-        return IsText(first) ? QString::fromUtf8(first.value()) : QString();
-    QByteArray joined;
+    const std::string_view own = element.value();
+    if (!element.first_child())
+        return own;
+    joined.resize(0);
+    joined.append(own.data(), qsizetype(own.size()));
     for (const pugi::xml_node& child : element.children()) {
         if (IsText(child))
             joined += child.value();
     }
-    return QString::fromUtf8(joined);
+    return {joined.constData(), std::size_t(joined.size())};
 }
+
+// The element's text; the null text when it has none.
+QString TextOf(const pugi::xml_node& element)
+{
+    QByteArray joined;
+    const std::string_view text = Utf8TextOf(element, joined);
+    return text.empty() ? QString()
+                        : QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+// Element texts decoded into one buffer, reused for every element of every item: most are short
+// ASCII words, numbers, ids and dates, which need no string of their own. A view lasts until the
+// next text is taken.
+class TTextBuffer {
+public:
+    QStringView Of(const pugi::xml_node& element)
+    {
+        const std::string_view text = Utf8TextOf(element, joined_);
+        text_.resize(qsizetype(text.size()));
+        char16_t* const out = reinterpret_cast<char16_t*>(text_.data());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x80) {
+                text_ = QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
+                return text_;
+            }
+            out[i] = byte;
+        }
+        return text_;
+    }
+
+private:
+    QString text_;
+    QByteArray joined_;
+};
 
 // The text of the first child element of that name; the empty text when there is none.
 QString ValueOf(const pugi::xml_node& parent, const char* name)
@@ -118,17 +159,44 @@ const std::unordered_map<std::string_view, std::size_t>& TaskElementSlots()
 // children instead of one per name; a null node for a name that is missing.
 using TTaskChildren = std::array<pugi::xml_node, readTaskElementCount + 1>;
 
-TTaskChildren ChildrenOf(const pugi::xml_node& task)
-{
-    const std::unordered_map<std::string_view, std::size_t>& slotOf = TaskElementSlots();
-    TTaskChildren children;
-    for (const pugi::xml_node& child : task.children()) {
-        const auto slot = slotOf.find(child.name());
-        if (slot != slotOf.end() && !children[slot->second])
-            children[slot->second] = child;
+// Finds the slots of a task's children by name. Every task of a file names its children in the
+// same order, so each child is first compared with the name that stood in its place in the task
+// before; only a name that differs is looked up.
+class TChildSlots {
+public:
+    TTaskChildren ChildrenOf(const pugi::xml_node& task)
+    {
+        TTaskChildren children;
+        std::size_t place = 0;
+        for (const pugi::xml_node& child : task.children()) {
+            if (place == previous_.size())
+                previous_.push_back({"", notRead});
+            TNamed& before = previous_[place++];
+            const char* name = child.name();
+            if (std::strcmp(name, before.name) != 0)
+                before = {name, SlotOf(name)};
+            if (before.slot != notRead && !children[before.slot])
+                children[before.slot] = child;
+        }
+        return children;
     }
-    return children;
-}
+
+private:
+    static constexpr std::size_t notRead = std::size_t(-1);
+    struct TNamed {
+        const char* name; // in the parsed document, which outlives the reading
+        std::size_t slot;
+    };
+
+    static std::size_t SlotOf(std::string_view name)
+    {
+        const std::unordered_map<std::string_view, std::size_t>& slotOf = TaskElementSlots();
+        const auto slot = slotOf.find(name);
+        return slot == slotOf.end() ? notRead : slot->second;
+    }
+
+    std::vector<TNamed> previous_;
+};
 
 bool IsDateForm(std::size_t index)
 {
@@ -138,7 +206,7 @@ bool IsDateForm(std::size_t index)
 
 // Sets the element of the item; true when it held a date that could not be read. A missing date
 // is no damage: it is today, as the format says.
-bool SetElementLosingDate(TTask& item, std::size_t index, const QString& text)
+bool SetElementLosingDate(TTask& item, std::size_t index, QStringView text)
 {
     return !SetTaskElement(item, index, text) && IsDateForm(index) && !text.trimmed().isEmpty();
 }
@@ -205,19 +273,20 @@ private:
 
 // Reads one item, its dates in the forms given, and keeps its date elements when asked; returns
 // how many of its dates could not be read.
-int ReadItem(const pugi::xml_node& task, const TRegionalSettings& forms, TItemDates* dates)
+int ReadItem(const pugi::xml_node& task, const TRegionalSettings& forms, TItemDates* dates,
+             TChildSlots& slots, TTextBuffer& text)
 {
     TTasks& tasks = *Core().Tasks();
-    const TTaskChildren children = ChildrenOf(task);
+    const TTaskChildren children = slots.ChildrenOf(task);
     // "root", text that is not an id and an id not read yet all give a top-level item.
-    TTask* parent = tasks.FindByIdText(TextOf(children[parentIdSlot]));
+    TTask* parent = tasks.FindByIdText(text.Of(children[parentIdSlot]));
     // The id, the first element set, comes with the item: no random id to make and replace.
-    TTask& item = *tasks.Add(parent, IdFromText(TextOf(children[idSlot])));
+    TTask& item = *tasks.Add(parent, IdFromText(text.Of(children[idSlot])));
     int unreadDates = 0;
     {
         const TRegionalScope scope(forms);
         for (std::size_t index = idSlot + 1; index < readTaskElementCount; ++index)
-            unreadDates += SetElementLosingDate(item, index, TextOf(children[index])) ? 1 : 0;
+            unreadDates += SetElementLosingDate(item, index, text.Of(children[index])) ? 1 : 0;
     }
     if (dates)
         dates->Keep(children);
@@ -353,8 +422,12 @@ void TDataFileReader::ReadItems()
     if (!recorded)
         dates.emplace();
     unreadDates_ = 0;
+    const auto taskElements = section.children("task");
+    Core().Tasks()->Reserve(qsizetype(std::distance(taskElements.begin(), taskElements.end())));
+    TChildSlots slots;
+    TTextBuffer text;
     for (const pugi::xml_node& task : section.children("task"))
-        unreadDates_ += ReadItem(task, forms, dates ? &*dates : nullptr);
+        unreadDates_ += ReadItem(task, forms, dates ? &*dates : nullptr, slots, text);
     if (dates)
         unreadDates_ = ReadDatesInTheirForms(*dates, unreadDates_);
     StepEnds();

@@ -7,6 +7,11 @@
 #include "model/Contexts.h"
 #include "model/SubContexts.h"
 #include "model/Tasks.h"
+#include "platform/Guid.h"
+
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -52,29 +57,38 @@ template <typename OnCharacter> void ForEachCharacter(QStringView text, OnCharac
     }
 }
 
-// The element text as it stands in the file, with the characters that XML 1.0 cannot hold left
-// out. The runs between references go out converted at once: notes may be long.
-void AppendEscaped(QByteArray& out, QStringView text)
+// The element text as it stands in the file, in UTF-8, with the characters that XML 1.0 cannot
+// hold left out.
+void AppendEscaped(std::string& out, QStringView text)
 {
-    qsizetype runStart = 0;
-    const auto endRun = [&](qsizetype end) {
-        if (end > runStart)
-            out += text.sliced(runStart, end - runStart).toUtf8();
-    };
-    ForEachCharacter(text, [&](char32_t c, qsizetype i, qsizetype width) {
-        const char* reference = ReferenceFor(c);
-        if (IsXmlChar(c) && !reference)
+    ForEachCharacter(text, [&out](char32_t c, qsizetype, qsizetype) {
+        if (c < 0x80 && c != u'\r' && c != u'&' && c != u'<' && c != u'>') {
+            if (c >= 0x20 || c == u'\t' || c == u'\n')
+                out += char(c);
             return true;
-        endRun(i);
-        if (reference)
+        }
+        if (const char* reference = ReferenceFor(c)) {
             out += reference;
-        runStart = i + width;
+        } else if (!IsXmlChar(c)) {
+            // left out
+        } else if (c < 0x800) {
+            out += char(0xC0 | c >> 6);
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | c >> 12);
+            out += char(0x80 | (c >> 6 & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | c >> 18);
+            out += char(0x80 | (c >> 12 & 0x3F));
+            out += char(0x80 | (c >> 6 & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
         return true;
     });
-    endRun(text.size());
 }
 
-void OpenElement(QByteArray& out, const char* name)
+void OpenElement(std::string& out, std::string_view name)
 {
     out += '<';
     out += name;
@@ -82,32 +96,68 @@ void OpenElement(QByteArray& out, const char* name)
 }
 
 // Every element is written with its end tag, so that a value reads the same in every reader.
-void CloseElement(QByteArray& out, const char* name)
+void CloseElement(std::string& out, std::string_view name)
 {
     out += "</";
     out += name;
     out += '>';
 }
 
-void AddText(QByteArray& out, const char* name, QStringView text)
+void AddText(std::string& out, std::string_view name, QStringView text)
 {
     OpenElement(out, name);
     AppendEscaped(out, text);
     CloseElement(out, name);
 }
 
-void AddNumber(QByteArray& out, const char* name, int number)
+void AddNumber(std::string& out, std::string_view name, int number)
 {
-    AddText(out, name, QString::number(number));
+    OpenElement(out, name);
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, end.ptr);
+    CloseElement(out, name);
 }
 
-void AddTask(QByteArray& out, const TTask& item)
-{
-    OpenElement(out, "task");
-    for (const TTaskElement& element : TaskElements(item))
-        AddText(out, element.name, element.text);
-    CloseElement(out, "task");
-}
+// Puts an item's elements straight into the document: numbers, flags and ids without a text of
+// their own, dates through one reused text.
+class TElementWriter final : public ITaskElementSink {
+public:
+    explicit TElementWriter(std::string& out) : out_(out), regional_(Core().Regional()) {}
+
+    void Text(const char* name, QStringView text) override { AddText(out_, name, text); }
+    void Id(const char* name, const QUuid& id) override
+    {
+        OpenElement(out_, name);
+        const Guid::TRegistryChars chars = Guid::ToRegistryChars(id);
+        out_.append(chars.data(), chars.size());
+        CloseElement(out_, name);
+    }
+    void Number(const char* name, int number) override { AddNumber(out_, name, number); }
+    void Flag(const char* name, bool on) override
+    {
+        OpenElement(out_, name);
+        out_ += on ? "true" : "false";
+        CloseElement(out_, name);
+    }
+    void Date(const char* name, TDateTime value) override
+    {
+        date_.resize(0);
+        regional_.AppendDate(date_, value);
+        AddText(out_, name, date_);
+    }
+    void DateTime(const char* name, TDateTime value) override
+    {
+        date_.resize(0);
+        regional_.AppendDateTime(date_, value);
+        AddText(out_, name, date_);
+    }
+
+private:
+    std::string& out_;
+    const TRegionalSettings& regional_;
+    QString date_;
+};
 
 constexpr char rootName[] = "document";
 
@@ -166,8 +216,17 @@ void TDataFileWriter::WriteHeader()
 
 void TDataFileWriter::WriteItems()
 {
+    // Room for items of a usual size at once: growing tens of megabytes step by step copies
+    // them each time, while room that is never written takes no memory.
+    constexpr std::size_t usualItemBytes = 1024;
+    content_.reserve(content_.size() + std::size_t(Core().Tasks()->Count()) * usualItemBytes);
     OpenElement(content_, "tasks");
-    Core().Tasks()->ForEachInOutline([this](const TTask& item) { AddTask(content_, item); });
+    TElementWriter elements(content_);
+    Core().Tasks()->ForEachInOutline([&](const TTask& item) {
+        OpenElement(content_, "task");
+        PutTaskElements(item, elements);
+        CloseElement(content_, "task");
+    });
     CloseElement(content_, "tasks");
 }
 
@@ -205,16 +264,20 @@ void TDataFileWriter::WriteIncludedContexts()
 TFileIdentity TDataFileWriter::SaveTo(const QString& path) const
 {
     TAtomicFile file(path);
-    file.Write(content_.constData(), std::size_t(content_.size()));
-    QByteArray end;
+    file.Write(content_.data(), content_.size());
+    std::string end;
     CloseElement(end, rootName);
-    file.Write(end.constData(), std::size_t(end.size()));
+    file.Write(end.data(), end.size());
     return file.Commit();
 }
 
 QByteArray TDataFileWriter::ToBytes() const
 {
-    QByteArray bytes = content_;
-    CloseElement(bytes, rootName);
+    std::string end;
+    CloseElement(end, rootName);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(content_.size() + end.size()));
+    bytes.append(content_.data(), qsizetype(content_.size()));
+    bytes.append(end.data(), qsizetype(end.size()));
     return bytes;
 }

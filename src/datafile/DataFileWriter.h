@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <string>
 
 class TFileIdentity;
 
@@ -39,5 +40,5 @@ public:
 
 private:
     // The document so far, every section written complete; only the root's end tag is missing.
-    QByteArray content_;
+    std::string content_;
 };

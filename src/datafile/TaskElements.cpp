@@ -14,7 +14,7 @@
 
 namespace {
 
-QString Flag(bool on)
+QString FlagText(bool on)
 {
     return on ? u"true"_qs : u"false"_qs;
 }
@@ -219,35 +219,67 @@ TElementForm ReadTaskElementForm(std::size_t index)
     return elementEntries.at(index).form;
 }
 
-QList<TTaskElement> TaskElements(const TTask& item)
+void PutTaskElements(const TTask& item, ITaskElementSink& sink)
 {
     const TTask* parent = item.Parent();
-    QList<TTaskElement> elements = {
-        {"id", item.IdText()},
-        {"parentid", parent ? parent->IdText() : u"root"_qs},
-        {"context_id", item.ContextIdText()},
-        {"name", item.Name()},
-        {"importance", QString::number(item.Importance())},
-        {"effort", QString::number(item.Effort())},
-        {"note", item.Note()},
-        {"tasktype", item.TypeName()},
-        {"accomplishtype", item.AccomplishName()},
-        {"repeattype", item.RepeatTypeName()},
-        {"repeatvalue", QString::number(item.RepeatValue())},
-        {"nextdate", item.NextDateText()},
-        {"leadtype", item.LeadTypeName()},
-        {"leadvalue", QString::number(item.LeadValue())},
-        {"status", item.StatusName()},
-        {"created", item.CreatedText()},
-        {"lastmodified", item.LastModifiedText()},
-        {"checked", Flag(item.Checked())},
-        {"dependonprevious", Flag(item.DependOnPrevious())},
-    };
+    sink.Id("id", item.Id());
     if (parent)
-        elements.append({"parentexpanded", Flag(IsExpandedInOutline(*parent))});
-    elements.append({"expanded", Flag(IsExpandedInOutline(item))});
-    elements.append({"sortorder", QString::number(Core().Tasks()->IndexAmongSiblings(item))});
-    return elements;
+        sink.Id("parentid", parent->Id());
+    else
+        sink.Text("parentid", u"root");
+    sink.Id("context_id", item.ContextId());
+    sink.Text("name", item.Name());
+    sink.Number("importance", item.Importance());
+    sink.Number("effort", item.Effort());
+    sink.Text("note", item.Note());
+    sink.Text("tasktype", item.TypeName());
+    sink.Text("accomplishtype", item.AccomplishName());
+    sink.Text("repeattype", item.RepeatTypeName());
+    sink.Number("repeatvalue", item.RepeatValue());
+    sink.Date("nextdate", item.NextDate());
+    sink.Text("leadtype", item.LeadTypeName());
+    sink.Number("leadvalue", item.LeadValue());
+    sink.Text("status", item.StatusName());
+    sink.DateTime("created", item.Created());
+    sink.DateTime("lastmodified", item.LastModified());
+    sink.Flag("checked", item.Checked());
+    sink.Flag("dependonprevious", item.DependOnPrevious());
+    if (parent)
+        sink.Flag("parentexpanded", IsExpandedInOutline(*parent));
+    sink.Flag("expanded", IsExpandedInOutline(item));
+    sink.Number("sortorder", Core().Tasks()->IndexAmongSiblings(item));
+}
+
+QList<TTaskElement> TaskElements(const TTask& item)
+{
+    class TTextSink final : public ITaskElementSink {
+    public:
+        QList<TTaskElement> elements;
+
+        void Text(const char* name, QStringView text) override
+        {
+            elements.append({name, text.toString()});
+        }
+        void Id(const char* name, const QUuid& id) override
+        {
+            elements.append({name, Guid::ToRegistryText(id)});
+        }
+        void Number(const char* name, int number) override
+        {
+            elements.append({name, QString::number(number)});
+        }
+        void Flag(const char* name, bool on) override { elements.append({name, FlagText(on)}); }
+        void Date(const char* name, TDateTime value) override
+        {
+            elements.append({name, Core().Regional().FormatDate(value)});
+        }
+        void DateTime(const char* name, TDateTime value) override
+        {
+            elements.append({name, Core().Regional().FormatDateTime(value)});
+        }
+    } sink;
+    PutTaskElements(item, sink);
+    return std::move(sink.elements);
 }
 
 bool SetTaskElement(TTask& item, std::size_t index, QStringView text)

@@ -3,7 +3,10 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QUuid>
 #include <cstddef>
+
+#include "platform/DateTime.h"
 
 class TTask;
 
@@ -13,8 +16,25 @@ struct TTaskElement {
     QString text;
 };
 
-// The elements of an item in the order of the data file, each with its text form;
-// parentexpanded only for an item with a parent. The expanded states are the outline's.
+// Takes the elements of an item, each value in its own type, so that a writer can put each out
+// without making a text of it first.
+class ITaskElementSink {
+public:
+    virtual ~ITaskElementSink() = default;
+    virtual void Text(const char* name, QStringView text) = 0;
+    virtual void Id(const char* name, const QUuid& id) = 0;
+    virtual void Number(const char* name, int number) = 0;
+    virtual void Flag(const char* name, bool on) = 0;
+    // In the regional date form.
+    virtual void Date(const char* name, TDateTime value) = 0;
+    // In the regional forms, the date alone when the time is midnight.
+    virtual void DateTime(const char* name, TDateTime value) = 0;
+};
+
+// The elements of an item in the order of the data file; parentexpanded only for an item with
+// a parent. The expanded states are the outline's.
+void PutTaskElements(const TTask& item, ITaskElementSink& sink);
+// The same, each with its text form.
 QList<TTaskElement> TaskElements(const TTask& item);
 
 // What kind of text an element the reader takes holds.

@@ -19,6 +19,7 @@ public:
     // Drops every item under these ids for which released holds, in one pass per id.
     void RemoveReleased(const QSet<QUuid>& ids, const std::function<bool(const TTask*)>& released);
     void Clear() { entries_.clear(); }
+    void Reserve(qsizetype count) { entries_.reserve(count); }
 
 private:
     struct Entry {

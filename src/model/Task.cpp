@@ -52,7 +52,7 @@ bool StoreOr(T& field, const std::optional<T>& value, Fallback&& fallback)
 
 } // namespace
 
-std::unique_ptr<TTask> TTask::Create(TTask* parent, const QUuid& id)
+std::unique_ptr<TTask> TTask::Create(TTask* parent, const QUuid& id, bool defaultName)
 {
     std::unique_ptr<TTask> item(new TTask);
     item->id_ = id;
@@ -65,7 +65,8 @@ std::unique_ptr<TTask> TTask::Create(TTask* parent, const QUuid& id)
     item->nextDate_ = Core().Clock().Today();
     if (parent)
         item->ApplySubitemDefaults(*parent);
-    item->name_ = NewItemName(item->taskType_);
+    if (defaultName)
+        item->name_ = NewItemName(item->taskType_);
     item->created_ = Core().Clock().Now();
     item->lastModified_ = Core().Clock().Now();
     return item;

@@ -20,8 +20,9 @@ class TTasks;
 class TTask {
 public:
     // A new item with the id, every default, and the subitem defaults when there is a parent.
-    // It is not yet in the item tree; TTasks::Add does both.
-    static std::unique_ptr<TTask> Create(TTask* parent, const QUuid& id);
+    // It is not yet in the item tree; TTasks::Add does both. Without defaultName the name is
+    // left empty for the caller, who names the item at once.
+    static std::unique_ptr<TTask> Create(TTask* parent, const QUuid& id, bool defaultName = true);
     // The name a new item of the type gets, in the current language: "New task".
     static QString NewItemName(TTaskType type);
 

@@ -9,10 +9,12 @@ constexpr std::array<QStringView, 5> taskStatusNames = {u"Unclear", u"Active", u
 constexpr std::array<QStringView, 3> accomplishTypeNames = {u"Once", u"Routinely", u"By due date"};
 constexpr std::array<QStringView, 4> periodTypeNames = {u"days", u"weeks", u"months", u"years"};
 
+// The words are literals that live as long as the program: their strings share them.
 template <typename Enum, std::size_t Count>
 QString NameOf(const std::array<QStringView, Count>& names, Enum value)
 {
-    return names.at(static_cast<std::size_t>(value)).toString();
+    const QStringView name = names.at(static_cast<std::size_t>(value));
+    return QString::fromRawData(name.data(), name.size());
 }
 
 template <typename Enum, std::size_t Count>

@@ -28,13 +28,17 @@ TTasks::~TTasks() = default;
 
 TTask* TTasks::Add(TTask* parent)
 {
-    return Add(parent, Guid::Create());
+    return Insert(TTask::Create(parent, Guid::Create()), parent);
 }
 
 TTask* TTasks::Add(TTask* parent, const QUuid& id)
 {
+    return Insert(TTask::Create(parent, id, false), parent);
+}
+
+TTask* TTasks::Insert(std::unique_ptr<TTask> created, TTask* parent)
+{
     Q_ASSERT(!parent || parent->owner_ == this);
-    std::unique_ptr<TTask> created = TTask::Create(parent, id);
     TTask* item = created.get();
     item->owner_ = this;
     item->listOrder_ = nextListOrder_++;
@@ -43,6 +47,12 @@ TTask* TTasks::Add(TTask* parent, const QUuid& id)
     byId_.Insert(item->id_, item, item->listOrder_);
     counts_.Add(item->checked_, item->taskType_);
     return item;
+}
+
+void TTasks::Reserve(qsizetype count)
+{
+    items_.reserve(std::size_t(count));
+    byId_.Reserve(count);
 }
 
 void TTasks::Delete(TTask& item)

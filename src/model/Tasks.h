@@ -24,8 +24,13 @@ public:
 
     // A new item, appended to the item list and as the last child of the parent (or the root).
     TTask* Add(TTask* parent);
-    // The same with an id of the caller's (the reader's, which has it already).
+    // The same with an id of the caller's (the reader's, which has it already) and no name:
+    // the reader names every item it adds, and translating a default name for each would cost
+    // more than the rest of the item.
     TTask* Add(TTask* parent, const QUuid& id);
+    // Room for this many items in all, so that a reader that knows the count adds them without
+    // growing the list and the id index step by step.
+    void Reserve(qsizetype count);
     // Removes the item with all its descendants, their rows first.
     void Delete(TTask& item);
     // Removes every done item with all its descendants, done or not.
@@ -106,6 +111,8 @@ public:
 private:
     friend class TTask;
 
+    // Puts a created item into the list, its parent's children and the indexes.
+    TTask* Insert(std::unique_ptr<TTask> created, TTask* parent);
     QList<TTask*>& SiblingsOf(const TTask& item);
     const QList<TTask*>& SiblingsOf(const TTask& item) const;
     // The next item in pre-order that still lies below top; none past top's subtree.

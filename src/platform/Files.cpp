@@ -73,11 +73,31 @@ void ReadChunks(const TFileDescriptor& file, const std::function<void(QByteArray
 
 QByteArray ReadToEnd(const TFileDescriptor& file)
 {
+    // Straight into the array, sized by the file's status, rather than through a buffer of
+    // chunks: a data file is read whole. One byte more, so that the end is seen without growing;
+    // a file that grows meanwhile is read on to its end.
     struct stat status {};
-    QByteArray content;
+    qsizetype room = qsizetype(1) << 16;
     if (::fstat(file.Get(), &status) == 0 && status.st_size > 0)
-        content.reserve(qsizetype(status.st_size));
-    ReadChunks(file, [&content](QByteArrayView chunk) { content.append(chunk); });
+        room = qsizetype(status.st_size) + 1;
+    QByteArray content(room, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == content.size())
+            content.resize(content.size() * 2);
+        const ssize_t count =
+            ::read(file.Get(), content.data() + size, std::size_t(content.size() - size));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            ThrowSystemError(errno);
+        if (count == 0)
+            break;
+        size += qsizetype(count);
+    }
+    if (size == 0)
+        return {};
+    content.truncate(size);
     return content;
 }
 

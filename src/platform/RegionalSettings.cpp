@@ -1,5 +1,7 @@
 #include "platform/RegionalSettings.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -249,10 +251,39 @@ std::optional<TWrittenForm> WrittenTimeForm(QStringView form)
     return TWrittenForm{clock + GapBetween(tokens, clockEnd, *period) + periodText, separator};
 }
 
-QString Number(int value, qsizetype width)
-{
-    return QString::number(value).rightJustified(std::min<qsizetype>(width, 2), u'0');
-}
+// A formatted date or time as it grows, in a buffer of its own: appending to the string a
+// character at a time would cost more than the formatting.
+class TFormattedText {
+public:
+    // The number in ASCII digits, with leading zeros up to two digits when the field is that
+    // wide.
+    void Number(int value, qsizetype width)
+    {
+        char digits[16];
+        char* const end = digits + sizeof digits;
+        char* first = end;
+        unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        do {
+            *--first = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (value < 0)
+            *--first = '-';
+        for (qsizetype length = end - first; length < std::min<qsizetype>(width, 2); ++length)
+            chars_.append(u'0');
+        for (const char* digit = first; digit != end; ++digit)
+            chars_.append(char16_t(*digit));
+    }
+    void Text(QStringView text) { chars_.append(text.utf16(), text.size()); }
+    void Character(char16_t c) { chars_.append(c); }
+    void AppendTo(QString& text) const
+    {
+        text.append(reinterpret_cast<const QChar*>(chars_.constData()), chars_.size());
+    }
+
+private:
+    QVarLengthArray<char16_t, 64> chars_;
+};
 
 // As Qt reads h: 1 to 12 in a form with a day period, 0 to 23 without.
 int ClockHour(QTime time, bool twelveHours)
@@ -272,47 +303,58 @@ QString DayPeriodText(QStringView letters, const QString& designator)
     return designator;
 }
 
-// Writes a date and time in one of the written forms (numeric fields, four-digit years, no
-// quotes), always in ASCII digits.
-QString Format(QStringView form, QDate date, QTime time, const QString& am, const QString& pm)
+// Appends a date and time in one of the written forms (numeric fields, four-digit years, no
+// quotes), always in ASCII digits: a save writes three per item.
+void AppendFormatted(QString& text, QStringView form, QDate date, QTime time, const QString& am,
+                     const QString& pm)
 {
     const TFormTokens& tokens = TokensOf(form);
     const bool twelveHours = FirstOf(tokens, TKind::DayPeriod).has_value();
-    QString text;
+    // The parts at once: each of QDate's day(), month() and year() works out all three.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    TFormattedText formatted;
     for (const TFormToken& token : tokens) {
         const qsizetype width = token.text.size();
         switch (token.kind) {
         case TKind::Literal:
-            text += token.text;
+            formatted.Text(token.text);
             break;
         case TKind::Day:
-            text += Number(date.day(), width);
+            formatted.Number(day, width);
             break;
         case TKind::Month:
-            text += Number(date.month(), width);
+            formatted.Number(month, width);
             break;
-        case TKind::Year:
-            text += (date.year() < 0 ? u"-" : u"") +
-                    QString::number(std::abs(date.year())).rightJustified(4, u'0');
+        case TKind::Year: {
+            if (year < 0)
+                formatted.Character(u'-');
+            const int digits = std::abs(year);
+            for (int power = 1000; power > 1 && digits < power; power /= 10)
+                formatted.Character(u'0');
+            formatted.Number(digits, 1);
             break;
+        }
         case TKind::Hour:
-            text += Number(ClockHour(time, twelveHours), width);
+            formatted.Number(ClockHour(time, twelveHours), width);
             break;
         case TKind::Hour24:
-            text += Number(time.hour(), width);
+            formatted.Number(time.hour(), width);
             break;
         case TKind::Minute:
-            text += Number(time.minute(), width);
+            formatted.Number(time.minute(), width);
             break;
         case TKind::Second:
-            text += Number(time.second(), width);
+            formatted.Number(time.second(), width);
             break;
         case TKind::DayPeriod:
-            text += DayPeriodText(token.text, time.hour() < 12 ? am : pm);
+            formatted.Text(DayPeriodText(token.text, time.hour() < 12 ? am : pm));
             break;
         }
     }
-    return text;
+    formatted.AppendTo(text);
 }
 
 // ---- Reading -----------------------------------------------------------------------------------
@@ -364,7 +406,14 @@ public:
     qsizetype Matches(QStringView word)
     {
         SkipBlanks();
-        return !word.isEmpty() && rest_.startsWith(word, Qt::CaseInsensitive) ? word.size() : 0;
+        if (word.isEmpty() || rest_.isEmpty())
+            return 0;
+        // A digit folds to no other character: a time without a day period before it is told
+        // at once, without a comparison that folds case.
+        const char16_t first = rest_.front().unicode();
+        if (first >= u'0' && first <= u'9' && word.front() != rest_.front())
+            return 0;
+        return rest_.startsWith(word, Qt::CaseInsensitive) ? word.size() : 0;
     }
 
     void Skip(qsizetype length) { rest_ = rest_.sliced(length); }
@@ -554,24 +603,57 @@ TRegionalSettings TRegionalSettings::WithForms(QStringView shortDateForm,
 
 QString TRegionalSettings::FormatDate(TDateTime value) const
 {
-    const QDate date = DateTime::ToDate(value);
-    return date.isValid() ? Format(shortDateForm_, date, {}, amDesignator_, pmDesignator_)
-                          : QString();
+    QString text;
+    AppendDate(text, value);
+    return text;
 }
 
 QString TRegionalSettings::FormatTime(TDateTime value) const
 {
-    return Format(longTimeForm_, {}, DateTime::ToTime(value), amDesignator_, pmDesignator_);
+    QString text;
+    AppendTime(text, value);
+    return text;
 }
 
 QString TRegionalSettings::FormatDateTime(TDateTime value) const
 {
-    return DateTime::IsMidnight(value) ? FormatDate(value) : FormatStamp(value);
+    QString text;
+    AppendDateTime(text, value);
+    return text;
 }
 
 QString TRegionalSettings::FormatStamp(TDateTime value) const
 {
-    return FormatDate(value) + u' ' + FormatTime(value);
+    QString text;
+    AppendStamp(text, value);
+    return text;
+}
+
+void TRegionalSettings::AppendDate(QString& text, TDateTime value) const
+{
+    const QDate date = DateTime::ToDate(value);
+    if (date.isValid())
+        AppendFormatted(text, shortDateForm_, date, {}, amDesignator_, pmDesignator_);
+}
+
+void TRegionalSettings::AppendTime(QString& text, TDateTime value) const
+{
+    AppendFormatted(text, longTimeForm_, {}, DateTime::ToTime(value), amDesignator_, pmDesignator_);
+}
+
+void TRegionalSettings::AppendDateTime(QString& text, TDateTime value) const
+{
+    if (DateTime::IsMidnight(value))
+        AppendDate(text, value);
+    else
+        AppendStamp(text, value);
+}
+
+void TRegionalSettings::AppendStamp(QString& text, TDateTime value) const
+{
+    AppendDate(text, value);
+    text += u' ';
+    AppendTime(text, value);
 }
 
 std::optional<TDateTime> TRegionalSettings::ParseDate(QStringView text, int currentYear) const

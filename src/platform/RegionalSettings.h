@@ -50,6 +50,11 @@ public:
     QString FormatDateTime(TDateTime value) const;
     // The date, a blank and the time, always (the log's time stamp).
     QString FormatStamp(TDateTime value) const;
+    // The same texts appended to the end of `text`, for writers that format many.
+    void AppendDate(QString& text, TDateTime value) const;
+    void AppendTime(QString& text, TDateTime value) const;
+    void AppendDateTime(QString& text, TDateTime value) const;
+    void AppendStamp(QString& text, TDateTime value) const;
 
     // Two or three numbers in the order of the short date form; two numbers are in currentYear;
     // one- and two-digit years fall in the hundred years that begin 50 years before currentYear.

@@ -119,15 +119,20 @@ void TRowList::SetHint(const QString& hint)
         observer_->HintChanged();
 }
 
+bool TRowList::Precedes(const TOrderKey& key, const TOrderKey& other) const
+{
+    if (key.written != other.written)
+        return key.written;
+    if (!key.written)
+        return false;
+    if (key.primaryKey != other.primaryKey)
+        return key.primaryKey < other.primaryKey; // no number comes first
+    return SortKeyOf(key.row).compare(SortKeyOf(other.row)) < 0;
+}
+
 bool TRowList::Precedes(TListRow* row, TListRow* other) const
 {
-    if (row->written_ != other->written_)
-        return row->written_;
-    if (!row->written_)
-        return false;
-    if (row->primaryKey_ != other->primaryKey_)
-        return row->primaryKey_ < other->primaryKey_; // no number comes first
-    return SortKeyOf(row).compare(SortKeyOf(other)) < 0;
+    return Precedes(OrderKeyOf(row), OrderKeyOf(other));
 }
 
 const QCollatorSortKey& TRowList::SortKeyOf(TListRow* row) const
@@ -176,9 +181,17 @@ void TRowList::MoveToPlace(TListRow* row)
 
 void TRowList::SortRows()
 {
-    std::vector<TListRow*> rows = rows_.ToVector();
-    std::stable_sort(rows.begin(), rows.end(),
-                     [this](TListRow* row, TListRow* other) { return Precedes(row, other); });
+    std::vector<TOrderKey> keys;
+    keys.reserve(std::size_t(RowCount()));
+    for (TListRow* row : rows_)
+        keys.push_back(OrderKeyOf(row));
+    std::stable_sort(
+        keys.begin(), keys.end(),
+        [this](const TOrderKey& key, const TOrderKey& other) { return Precedes(key, other); });
+    std::vector<TListRow*> rows;
+    rows.reserve(keys.size());
+    for (const TOrderKey& key : keys)
+        rows.push_back(key.row);
     rows_.Assign(rows);
 }
 

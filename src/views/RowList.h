@@ -112,6 +112,15 @@ public:
     void SetHint(const QString& hint);
 
 private:
+    // What a row is ordered by, copied beside it, so that sorting compares within one array and
+    // visits the rows only for their texts when their numbers tie.
+    struct TOrderKey {
+        TListRow* row;
+        std::optional<qint64> primaryKey;
+        bool written;
+    };
+    static TOrderKey OrderKeyOf(TListRow* row) { return {row, row->primaryKey_, row->written_}; }
+    bool Precedes(const TOrderKey& key, const TOrderKey& other) const;
     bool Precedes(TListRow* row, TListRow* other) const;
     const QCollatorSortKey& SortKeyOf(TListRow* row) const;
     void RowWritten(TListRow* row, std::optional<int> column);

@@ -3,6 +3,7 @@
 #include "views/Icons.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 std::optional<quint32> MarkupColorRgb(TMarkupColor color)
@@ -111,6 +112,13 @@ std::optional<TTag> ReadLink(QStringView rest)
     return tag;
 }
 
+// QStringView::startsWith, compared in place: the tags are tried on every "<" of every cell.
+bool StartsWith(QStringView text, QStringView prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::memcmp(text.data(), prefix.data(), std::size_t(prefix.size()) * sizeof(QChar)) == 0;
+}
+
 // The construct at the start of rest (which begins with "<"), if it is exactly one.
 std::optional<TTag> ReadTag(QStringView rest)
 {
@@ -124,20 +132,20 @@ std::optional<TTag> ReadTag(QStringView rest)
                                                             {u"</a>", TTagKind::LinkClose},
                                                             {u"</font>", TTagKind::FontClose}}};
     for (const TFixedTag& fixed : fixedTags) {
-        if (rest.startsWith(fixed.text))
+        if (StartsWith(rest, fixed.text))
             return TTag{fixed.kind, fixed.text.size()};
     }
     constexpr QStringView smallFont = u"<font size=\"6\">";
-    if (rest.startsWith(smallFont)) {
+    if (StartsWith(rest, smallFont)) {
         TTag tag{TTagKind::FontOpen, smallFont.size()};
         tag.smallFont = true;
         return tag;
     }
-    if (rest.startsWith(u"<font color=\""))
+    if (StartsWith(rest, u"<font color=\""))
         return ReadFontColor(rest);
-    if (rest.startsWith(u"<img src=\"idx:"))
+    if (StartsWith(rest, u"<img src=\"idx:"))
         return ReadImage(rest);
-    if (rest.startsWith(u"<a href=\""))
+    if (StartsWith(rest, u"<a href=\""))
         return ReadLink(rest);
     return std::nullopt;
 }
