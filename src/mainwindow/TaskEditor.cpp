@@ -78,8 +78,10 @@ TTaskEditor::TTaskEditor(QTabWidget& pager, const TIconImages& icons, QObject* p
 
 TTaskEditor::~TTaskEditor()
 {
-    // The pager announces the pages leaving.
+    // The pager announces the pages leaving, and the context chooser would report losing the
+    // focus from inside the page's destruction.
     disconnect(&pager_, nullptr, this, nullptr);
+    pgTask_->cboxTaskContext->removeEventFilter(this);
     delete pgTask_;
     delete pgNotes_;
     delete pgInfo_;
