@@ -371,12 +371,11 @@ public:
         return dayPeriods_.empty() ? nullptr : &dayPeriods_.front();
     }
 
-    // Appends a date and time in this form (numeric fields, four-digit years, no quotes), always
-    // in ASCII digits.
-    void Append(QString& text, QDate date, QTime time) const
+    // Puts a date and time in this form (numeric fields, four-digit years, no quotes), always in
+    // ASCII digits.
+    void Put(TFormattedText& formatted, QDate date, QTime time) const
     {
         const TDateParts parts = date.isValid() ? PartsOf(date) : TDateParts{};
-        TFormattedText formatted(text);
         size_t dayPeriod = 0;
         for (const TFormToken& token : tokens_) {
             const qsizetype width = token.text.size();
@@ -416,7 +415,6 @@ public:
                 break;
             }
         }
-        formatted.Flush();
     }
 
 private:
@@ -876,13 +874,18 @@ QString TRegionalSettings::FormatStamp(TDateTime value) const
 void TRegionalSettings::AppendDate(QString& text, TDateTime value) const
 {
     const QDate date = DateTime::ToDate(value);
-    if (date.isValid())
-        compiled_->date.Append(text, date, {});
+    if (date.isValid()) {
+        TFormattedText formatted(text);
+        compiled_->date.Put(formatted, date, {});
+        formatted.Flush();
+    }
 }
 
 void TRegionalSettings::AppendTime(QString& text, TDateTime value) const
 {
-    compiled_->time.Append(text, {}, DateTime::ToTime(value));
+    TFormattedText formatted(text);
+    compiled_->time.Put(formatted, {}, DateTime::ToTime(value));
+    formatted.Flush();
 }
 
 void TRegionalSettings::AppendDateTime(QString& text, TDateTime value) const
@@ -895,9 +898,13 @@ void TRegionalSettings::AppendDateTime(QString& text, TDateTime value) const
 
 void TRegionalSettings::AppendStamp(QString& text, TDateTime value) const
 {
-    AppendDate(text, value);
-    text += u' ';
-    AppendTime(text, value);
+    // In one piece: a save writes two stamps per item.
+    TFormattedText formatted(text);
+    if (const QDate date = DateTime::ToDate(value); date.isValid())
+        compiled_->date.Put(formatted, date, {});
+    formatted.Character(u' ');
+    compiled_->time.Put(formatted, {}, DateTime::ToTime(value));
+    formatted.Flush();
 }
 
 std::optional<TDateTime> TRegionalSettings::ParseDate(QStringView text, int currentYear) const
