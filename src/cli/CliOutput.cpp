@@ -110,8 +110,9 @@ void TCliOutput::PrintTable(const QList<QStringList>& rows)
         for (qsizetype column = 0; column < row.size(); ++column) {
             const QString& cell = row.at(column);
             line += cell;
+            // Padded in place: a blank string per cell would cost an allocation each.
             if (column + 1 < row.size())
-                line += QString(widths[column] - VisibleWidth(cell) + 2, u' ');
+                line.resize(line.size() + widths[column] - VisibleWidth(cell) + 2, u' ');
         }
         out_ << line.trimmed() << u'\n';
     }

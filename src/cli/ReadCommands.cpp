@@ -18,6 +18,8 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,11 +41,21 @@ void PrintList(TCliContext& context, const QString& view, const TRowList& list)
         return;
     }
     QList<QStringList> table;
+    // A column often holds the same markup row after row (the done links): each column's last
+    // markup is read once.
+    std::vector<std::pair<QString, QString>> lastInColumn(std::size_t(list.ColumnCount()));
     for (int position = 0; position < list.RowCount(); ++position) {
         const TListRow* row = list.RowAt(position);
         QStringList cells;
-        for (int column = 1; column < list.ColumnCount(); ++column)
-            cells.append(output.Readable(row->Cell(column)));
+        for (int column = 1; column < list.ColumnCount(); ++column) {
+            auto& [markup, readable] = lastInColumn[std::size_t(column)];
+            const QString cell = row->Cell(column);
+            if (cell != markup || position == 0) {
+                markup = cell;
+                readable = output.Readable(cell);
+            }
+            cells.append(readable);
+        }
         while (!cells.isEmpty() && cells.last().isEmpty())
             cells.removeLast();
         table.append(cells);

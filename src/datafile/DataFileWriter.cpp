@@ -9,6 +9,7 @@
 #include "model/Tasks.h"
 #include "platform/Guid.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -57,35 +58,58 @@ template <typename OnCharacter> void ForEachCharacter(QStringView text, OnCharac
     }
 }
 
-// The element text as it stands in the file, in UTF-8, with the characters that XML 1.0 cannot
-// hold left out.
+// One character of element text as it stands in the file, in UTF-8; left out where XML 1.0
+// cannot hold it.
+void AppendCharacter(std::string& out, char32_t c)
+{
+    if (c < 0x80 && c != u'\r' && c != u'&' && c != u'<' && c != u'>') {
+        if (c >= 0x20 || c == u'\t' || c == u'\n')
+            out += char(c);
+    } else if (const char* reference = ReferenceFor(c)) {
+        out += reference;
+    } else if (!IsXmlChar(c)) {
+        // left out
+    } else if (c < 0x800) {
+        out += char(0xC0 | c >> 6);
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | c >> 12);
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | c >> 18);
+        out += char(0x80 | (c >> 12 & 0x3F));
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// A character that stands in element text as itself, in one byte.
+bool IsPlainAscii(char16_t c)
+{
+    return c < 0x80 && (c >= 0x20 || c == u'\t' || c == u'\n') && c != u'&' && c != u'<' &&
+           c != u'>';
+}
+
+// The element text as it stands in the file. Most texts (dates, numbers, names in English) are
+// plain ASCII for a long way: each such run goes in at once instead of a byte at a time.
 void AppendEscaped(std::string& out, QStringView text)
 {
-    ForEachCharacter(text, [&out](char32_t c, qsizetype, qsizetype) {
-        if (c < 0x80 && c != u'\r' && c != u'&' && c != u'<' && c != u'>') {
-            if (c >= 0x20 || c == u'\t' || c == u'\n')
-                out += char(c);
-            return true;
-        }
-        if (const char* reference = ReferenceFor(c)) {
-            out += reference;
-        } else if (!IsXmlChar(c)) {
-            // left out
-        } else if (c < 0x800) {
-            out += char(0xC0 | c >> 6);
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | c >> 12);
-            out += char(0x80 | (c >> 6 & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | c >> 18);
-            out += char(0x80 | (c >> 12 & 0x3F));
-            out += char(0x80 | (c >> 6 & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-        return true;
-    });
+    while (!text.isEmpty()) {
+        const char16_t* const run = text.utf16();
+        const auto runEnd = std::find_if_not(run, run + text.size(), IsPlainAscii);
+        const std::size_t start = out.size();
+        out.resize(start + std::size_t(runEnd - run));
+        std::transform(run, runEnd, out.begin() + std::ptrdiff_t(start),
+                       [](char16_t c) { return char(c); });
+        text = text.sliced(runEnd - run);
+        // Then the one character after the run, a surrogate pair taken whole.
+        ForEachCharacter(text, [&out, &text](char32_t c, qsizetype, qsizetype width) {
+            AppendCharacter(out, c);
+            text = text.sliced(width);
+            return false;
+        });
+    }
 }
 
 void OpenElement(std::string& out, std::string_view name)

@@ -17,6 +17,8 @@ TDateTime TSystemClock::Now() const
     // 1899-12-30 lies 25569 days before 1970-01-01.
     const qint64 localMs = utcMs + offsetMs_;
     const qint64 days = localMs >= 0 ? localMs / msPerDay : -((-localMs - 1) / msPerDay) - 1;
-    return DateTime::Compose(QDate(1970, 1, 1).addDays(days),
+    // Built once: QDate works a date out of its parts by the general calendar's arithmetic.
+    static const QDate unixEpoch(1970, 1, 1);
+    return DateTime::Compose(unixEpoch.addDays(days),
                              QTime::fromMSecsSinceStartOfDay(int(localMs - days * msPerDay)));
 }

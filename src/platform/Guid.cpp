@@ -53,21 +53,22 @@ std::optional<QUuid> FromRegistryText(QStringView text)
             values[std::size_t(c)] = values[std::size_t(c - 'a' + 'A')] = qint8(c - 'a' + 10);
         return values;
     }();
-    // The 32 digits go straight into the 128 bits, as QUuid::fromString would put them.
-    quint8 bytes[16] = {};
-    int digitCount = 0;
-    for (qsizetype i = 1; i < length - 1; ++i) {
-        const char16_t c = text[i].unicode();
-        if (i == 9 || i == 14 || i == 19 || i == 24) {
-            if (c != u'-')
-                return std::nullopt;
-            continue;
-        }
-        const int digit = c < 128 ? digitValues[c] : -1;
-        if (digit < 0)
+    for (const qsizetype dash : {9, 14, 19, 24}) {
+        if (text[dash] != u'-')
             return std::nullopt;
-        bytes[digitCount / 2] = quint8(bytes[digitCount / 2] << 4 | digit);
-        ++digitCount;
+    }
+    const auto valueOf = [](QChar c) { return c.unicode() < 128 ? digitValues[c.unicode()] : -1; };
+    // The 32 digits go straight into the 128 bits, as QUuid::fromString would put them: each
+    // byte from the two digits that begin at its place.
+    static constexpr std::array<qsizetype, 16> bytePlaces = {1,  3,  5,  7,  10, 12, 15, 17,
+                                                             20, 22, 25, 27, 29, 31, 33, 35};
+    quint8 bytes[16] = {};
+    for (std::size_t i = 0; i < bytePlaces.size(); ++i) {
+        const int high = valueOf(text[bytePlaces[i]]);
+        const int low = valueOf(text[bytePlaces[i] + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes[i] = quint8(high << 4 | low);
     }
     return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bytes), 16));
 }

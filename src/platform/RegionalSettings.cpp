@@ -1,10 +1,9 @@
 #include "platform/RegionalSettings.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <tuple>
@@ -88,30 +87,6 @@ TFormTokens Tokenize(QStringView form)
         i = end;
     }
     return tokens;
-}
-
-// The tokens of a form, tokenized once: a save formats three stamps per item and a load reads as
-// many, all in the same two forms. Each form is kept with its tokens, which point into it; the
-// few forms a run meets are all kept, per thread.
-const TFormTokens& TokensOf(QStringView form)
-{
-    struct TTokenized {
-        QString form;
-        TFormTokens tokens;
-    };
-    static thread_local std::vector<std::unique_ptr<TTokenized>> known;
-    for (const std::unique_ptr<TTokenized>& entry : known) {
-        if (entry->form == form)
-            return entry->tokens;
-    }
-    constexpr std::size_t maxForms = 64; // far more than one run meets but for tests of locales
-    if (known.size() == maxForms)
-        known.erase(known.begin());
-    auto entry = std::make_unique<TTokenized>();
-    entry->form = form.toString();
-    entry->tokens = Tokenize(entry->form);
-    known.push_back(std::move(entry));
-    return known.back()->tokens;
 }
 
 // Any white space, line breaks too: a hand-edited file may wrap a value.
@@ -251,38 +226,56 @@ std::optional<TWrittenForm> WrittenTimeForm(QStringView form)
     return TWrittenForm{clock + GapBetween(tokens, clockEnd, *period) + periodText, separator};
 }
 
-// A formatted date or time as it grows, in a buffer of its own: appending to the string a
-// character at a time would cost more than the formatting.
+// A formatted date or time as it grows, in a buffer of its own that goes to the text in one
+// piece: appending to the string a character at a time would cost more than the formatting.
 class TFormattedText {
 public:
+    explicit TFormattedText(QString& text) : text_(text) {}
+    TFormattedText(const TFormattedText&) = delete;
+    TFormattedText& operator=(const TFormattedText&) = delete;
+
     // The number in ASCII digits, with leading zeros up to two digits when the field is that
     // wide.
     void Number(int value, qsizetype width)
     {
-        char digits[16];
-        char* const end = digits + sizeof digits;
-        char* first = end;
+        char16_t digits[16];
+        char16_t* const end = digits + std::size(digits);
+        char16_t* first = end;
         unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
         do {
-            *--first = char('0' + magnitude % 10);
+            *--first = char16_t(u'0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude != 0);
         if (value < 0)
-            *--first = '-';
+            *--first = u'-';
         for (qsizetype length = end - first; length < std::min<qsizetype>(width, 2); ++length)
-            chars_.append(u'0');
-        for (const char* digit = first; digit != end; ++digit)
-            chars_.append(char16_t(*digit));
+            *--first = u'0';
+        Text(QStringView(first, end));
     }
-    void Text(QStringView text) { chars_.append(text.utf16(), text.size()); }
-    void Character(char16_t c) { chars_.append(c); }
-    void AppendTo(QString& text) const
+    void Text(QStringView text)
     {
-        text.append(reinterpret_cast<const QChar*>(chars_.constData()), chars_.size());
+        if (size_ + text.size() > qsizetype(std::size(chars_))) {
+            Flush();
+            if (text.size() > qsizetype(std::size(chars_))) {
+                text_.append(text);
+                return;
+            }
+        }
+        std::copy(text.utf16(), text.utf16() + text.size(), chars_ + size_);
+        size_ += text.size();
+    }
+    void Character(char16_t c) { Text(QStringView(&c, 1)); }
+    // Puts what the buffer holds at the end of the text.
+    void Flush()
+    {
+        text_.append(reinterpret_cast<const QChar*>(chars_), size_);
+        size_ = 0;
     }
 
 private:
-    QVarLengthArray<char16_t, 64> chars_;
+    QString& text_;
+    char16_t chars_[64];
+    qsizetype size_ = 0;
 };
 
 // As Qt reads h: 1 to 12 in a form with a day period, 0 to 23 without.
@@ -303,59 +296,135 @@ QString DayPeriodText(QStringView letters, const QString& designator)
     return designator;
 }
 
-// Appends a date and time in one of the written forms (numeric fields, four-digit years, no
-// quotes), always in ASCII digits: a save writes three per item.
-void AppendFormatted(QString& text, QStringView form, QDate date, QTime time, const QString& am,
-                     const QString& pm)
+// The Julian days of 1 January of the year 1 and 31 December 9999, between which the calendar's
+// arithmetic below holds.
+constexpr qint64 firstDayOfYearOne = 1721426;
+constexpr qint64 lastDayOfYear9999 = 5373484;
+// 1 January 1970 as a Julian day.
+constexpr qint64 unixEpochDay = 2440588;
+
+// The day of a date of the year 1 or later, by integer arithmetic on the proleptic Gregorian
+// calendar (as Qt's own, which costs a few hundred instructions a date).
+qint64 JulianDayOf(int year, int month, int day)
 {
-    const TFormTokens& tokens = TokensOf(form);
-    const bool twelveHours = FirstOf(tokens, TKind::DayPeriod).has_value();
-    // The parts at once: each of QDate's day(), month() and year() works out all three.
+    const int shiftedYear = month <= 2 ? year - 1 : year; // years that begin in March
+    const int era = shiftedYear / 400;
+    const int yearOfEra = shiftedYear - era * 400;
+    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64(era) * 146097 + dayOfEra - 719468 + unixEpochDay;
+}
+
+struct TDateParts {
     int year = 0;
     int month = 0;
     int day = 0;
-    date.getDate(&year, &month, &day);
-    TFormattedText formatted;
-    for (const TFormToken& token : tokens) {
-        const qsizetype width = token.text.size();
-        switch (token.kind) {
-        case TKind::Literal:
-            formatted.Text(token.text);
-            break;
-        case TKind::Day:
-            formatted.Number(day, width);
-            break;
-        case TKind::Month:
-            formatted.Number(month, width);
-            break;
-        case TKind::Year: {
-            if (year < 0)
-                formatted.Character(u'-');
-            const int digits = std::abs(year);
-            for (int power = 1000; power > 1 && digits < power; power /= 10)
-                formatted.Character(u'0');
-            formatted.Number(digits, 1);
-            break;
-        }
-        case TKind::Hour:
-            formatted.Number(ClockHour(time, twelveHours), width);
-            break;
-        case TKind::Hour24:
-            formatted.Number(time.hour(), width);
-            break;
-        case TKind::Minute:
-            formatted.Number(time.minute(), width);
-            break;
-        case TKind::Second:
-            formatted.Number(time.second(), width);
-            break;
-        case TKind::DayPeriod:
-            formatted.Text(DayPeriodText(token.text, time.hour() < 12 ? am : pm));
-            break;
+};
+
+// The reverse of JulianDayOf; Qt's calendar outside its years, as that has no year 0.
+TDateParts PartsOf(QDate date)
+{
+    TDateParts parts;
+    const qint64 julianDay = date.toJulianDay();
+    if (julianDay < firstDayOfYearOne || julianDay > lastDayOfYear9999) {
+        date.getDate(&parts.year, &parts.month, &parts.day);
+        return parts;
+    }
+    const qint64 days = julianDay - unixEpochDay + 719468; // from 1 March of the year 0
+    const qint64 era = days / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    parts.day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    parts.month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    parts.year = int(yearOfEra + era * 400 + (parts.month <= 2 ? 1 : 0));
+    return parts;
+}
+
+} // namespace
+
+// One form taken apart once, with the day periods it writes already spelt: the writer formats
+// three dates per item in the same two forms.
+class TCompiledForm {
+public:
+    TCompiledForm(QStringView form, const QString& am, const QString& pm)
+        : form_(form.toString()), tokens_(Tokenize(form_))
+    {
+        for (const TFormToken& token : tokens_) {
+            if (token.kind == TKind::DayPeriod) {
+                twelveHours_ = true;
+                dayPeriods_.push_back(
+                    {DayPeriodText(token.text, am), DayPeriodText(token.text, pm)});
+            }
         }
     }
-    formatted.AppendTo(text);
-}
+    TCompiledForm(const TCompiledForm&) = delete; // the tokens point into the form
+    TCompiledForm& operator=(const TCompiledForm&) = delete;
+
+    const TFormTokens& Tokens() const { return tokens_; }
+    bool HasDayPeriod() const { return twelveHours_; }
+    // The first day period as written: morning, afternoon.
+    const std::array<QString, 2>* FirstDayPeriod() const
+    {
+        return dayPeriods_.empty() ? nullptr : &dayPeriods_.front();
+    }
+
+    // Puts a date and time in this form (numeric fields, four-digit years, no quotes), always in
+    // ASCII digits.
+    void Put(TFormattedText& formatted, QDate date, QTime time) const
+    {
+        const TDateParts parts = date.isValid() ? PartsOf(date) : TDateParts{};
+        size_t dayPeriod = 0;
+        for (const TFormToken& token : tokens_) {
+            const qsizetype width = token.text.size();
+            switch (token.kind) {
+            case TKind::Literal:
+                formatted.Text(token.text);
+                break;
+            case TKind::Day:
+                formatted.Number(parts.day, width);
+                break;
+            case TKind::Month:
+                formatted.Number(parts.month, width);
+                break;
+            case TKind::Year: {
+                if (parts.year < 0)
+                    formatted.Character(u'-');
+                const int digits = std::abs(parts.year);
+                for (int power = 1000; power > 1 && digits < power; power /= 10)
+                    formatted.Character(u'0');
+                formatted.Number(digits, 1);
+                break;
+            }
+            case TKind::Hour:
+                formatted.Number(ClockHour(time, twelveHours_), width);
+                break;
+            case TKind::Hour24:
+                formatted.Number(time.hour(), width);
+                break;
+            case TKind::Minute:
+                formatted.Number(time.minute(), width);
+                break;
+            case TKind::Second:
+                formatted.Number(time.second(), width);
+                break;
+            case TKind::DayPeriod:
+                formatted.Text(dayPeriods_[dayPeriod++][time.hour() < 12 ? 0 : 1]);
+                break;
+            }
+        }
+    }
+
+private:
+    QString form_;
+    TFormTokens tokens_;
+    bool twelveHours_ = false;
+    std::vector<std::array<QString, 2>> dayPeriods_; // for each day period in the form
+};
+
+namespace {
 
 // ---- Reading -----------------------------------------------------------------------------------
 
@@ -428,9 +497,9 @@ private:
     QStringView rest_;
 };
 
-TDateOrder DateOrderOf(QStringView form)
+TDateOrder DateOrderOf(const TFormTokens& tokens)
 {
-    for (const TFormToken& token : TokensOf(form)) {
+    for (const TFormToken& token : tokens) {
         if (token.kind == TKind::Year)
             return TDateOrder::YearMonthDay;
         if (token.kind == TKind::Day)
@@ -451,6 +520,32 @@ int FullYear(TNumber year, int currentYear)
     return full < windowStart ? full + 100 : full;
 }
 
+// The date that two or three numbers read in a form's order stand for.
+std::optional<QDate> DateOf(TNumber first, TNumber second, std::optional<TNumber> third,
+                            TDateOrder order, int currentYear)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (third && order == TDateOrder::YearMonthDay) {
+        year = FullYear(first, currentYear);
+        month = second.value;
+        day = third->value;
+    } else {
+        // Two numbers are month and day unless the form puts the day first, also in a year-first
+        // form.
+        year = third ? FullYear(*third, currentYear) : currentYear;
+        std::tie(day, month) = order == TDateOrder::DayMonthYear
+                                   ? std::pair(first.value, second.value)
+                                   : std::pair(second.value, first.value);
+    }
+    if (!QDate::isValid(year, month, day))
+        return std::nullopt;
+    if (year >= 1)
+        return QDate::fromJulianDay(JulianDayOf(year, month, day));
+    return QDate(year, month, day);
+}
+
 std::optional<QDate> ScanDate(TScanner& scanner, const TRegionalSettings& settings, int currentYear)
 {
     const QChar separator = settings.DateSeparator();
@@ -466,26 +561,7 @@ std::optional<QDate> ScanDate(TScanner& scanner, const TRegionalSettings& settin
         if (third)
             scanner.Take(separator);
     }
-
-    const TDateOrder order = settings.DateOrder();
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    if (third && order == TDateOrder::YearMonthDay) {
-        year = FullYear(*first, currentYear);
-        month = second->value;
-        day = third->value;
-    } else {
-        // Two numbers are month and day unless the form puts the day first, also in a year-first
-        // form.
-        year = third ? FullYear(*third, currentYear) : currentYear;
-        std::tie(day, month) = order == TDateOrder::DayMonthYear
-                                   ? std::pair(first->value, second->value)
-                                   : std::pair(second->value, first->value);
-    }
-    if (!QDate::isValid(year, month, day))
-        return std::nullopt;
-    return QDate(year, month, day);
+    return DateOf(*first, *second, third, settings.DateOrder(), currentYear);
 }
 
 enum class TDayPeriod { Morning, Afternoon };
@@ -512,6 +588,20 @@ std::optional<TDayPeriod> ScanDayPeriod(TScanner& scanner, const TRegionalSettin
     return period;
 }
 
+// The time that hours and the parts after them stand for, on a 12-hour clock with a day period.
+std::optional<QTime> TimeOf(int hour, const std::array<int, 3>& parts,
+                            std::optional<TDayPeriod> period)
+{
+    if (period) {
+        if (hour < 1 || hour > 12)
+            return std::nullopt;
+        hour = hour % 12 + (*period == TDayPeriod::Afternoon ? 12 : 0);
+    }
+    if (!QTime::isValid(hour, parts[0], parts[1], parts[2]))
+        return std::nullopt;
+    return QTime(hour, parts[0], parts[1], parts[2]);
+}
+
 std::optional<QTime> ScanTime(TScanner& scanner, const TRegionalSettings& settings)
 {
     std::optional<TDayPeriod> period = ScanDayPeriod(scanner, settings);
@@ -529,17 +619,159 @@ std::optional<QTime> ScanTime(TScanner& scanner, const TRegionalSettings& settin
     }
     if (!period)
         period = ScanDayPeriod(scanner, settings);
-
-    int hour = hours->value;
-    if (period) {
-        if (hour < 1 || hour > 12)
-            return std::nullopt;
-        hour = hour % 12 + (*period == TDayPeriod::Afternoon ? 12 : 0);
-    }
-    if (!QTime::isValid(hour, parts[0], parts[1], parts[2]))
-        return std::nullopt;
-    return QTime(hour, parts[0], parts[1], parts[2]);
+    return TimeOf(hours->value, parts, period);
 }
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+} // namespace
+
+// ---- The forms compiled ------------------------------------------------------------------------
+
+class TCompiledForms {
+public:
+    explicit TCompiledForms(const TRegionalSettings& settings)
+        : date(settings.ShortDateForm(), settings.AmDesignator(), settings.PmDesignator()),
+          time(settings.LongTimeForm(), settings.AmDesignator(), settings.PmDesignator()),
+          order(DateOrderOf(date.Tokens()))
+    {
+        // The fixed reader takes digits and the separators where the general one would skip
+        // blanks and look for a day period: it is right only where neither can stand there.
+        const auto fits = [](QChar separator) {
+            return !IsBlank(separator) && !IsAsciiDigit(separator);
+        };
+        const auto beginsWithDigit = [](const QString& word) {
+            return !word.isEmpty() && IsAsciiDigit(word.front());
+        };
+        readsFixed = fits(settings.DateSeparator()) && fits(settings.TimeSeparator()) &&
+                     !beginsWithDigit(settings.AmDesignator()) &&
+                     !beginsWithDigit(settings.PmDesignator());
+        // The day periods as the time form writes them, where the general reader reads each back
+        // whole as the same period.
+        if (const std::array<QString, 2>* written = time.FirstDayPeriod()) {
+            const std::array<TDayPeriod, 2> meanings = {TDayPeriod::Morning, TDayPeriod::Afternoon};
+            for (size_t i = 0; i < written->size(); ++i) {
+                const QString& word = (*written)[i];
+                TScanner scanner(word);
+                if (!word.isEmpty() && !IsBlank(word.front()) &&
+                    word.front() != settings.DecimalSeparator() &&
+                    ScanDayPeriod(scanner, settings) == meanings[i] && scanner.AtEnd())
+                    writtenDayPeriods.push_back({word, meanings[i]});
+            }
+        }
+    }
+
+    TCompiledForm date;
+    TCompiledForm time;
+    TDateOrder order;
+    bool readsFixed = false;
+    std::vector<std::pair<QString, TDayPeriod>> writtenDayPeriods;
+};
+
+namespace {
+
+// Reads at once the texts the writer writes: numbers of up to four digits, the separators, one
+// blank between date and time and the time form's own day period after it. It says nothing of
+// any other text, which the general reader reads; what it reads, the general reader reads alike.
+class TFixedReader {
+public:
+    TFixedReader(QStringView text, const TRegionalSettings& settings, const TCompiledForms& forms)
+        : text_(text), settings_(settings), forms_(forms)
+    {}
+
+    bool AtEnd() const { return position_ == text_.size(); }
+
+    std::optional<QDate> Date(int currentYear)
+    {
+        const QChar separator = settings_.DateSeparator();
+        const std::optional<TNumber> first = Number(4);
+        if (!first || !Take(separator))
+            return std::nullopt;
+        const std::optional<TNumber> second = Number(4);
+        if (!second || !Take(separator))
+            return std::nullopt;
+        const std::optional<TNumber> third = Number(4);
+        if (!third)
+            return std::nullopt;
+        Take(separator);
+        return DateOf(*first, *second, third, forms_.order, currentYear);
+    }
+
+    // After a date: the blank, then the time.
+    std::optional<QTime> TimeAfterDate()
+    {
+        if (!Take(u' '))
+            return std::nullopt;
+        return Time();
+    }
+
+    std::optional<QTime> Time()
+    {
+        const QChar separator = settings_.TimeSeparator();
+        const std::optional<TNumber> hours = Number(2);
+        if (!hours || !Take(separator))
+            return std::nullopt;
+        const std::optional<TNumber> minutes = Number(2);
+        if (!minutes || !Take(separator))
+            return std::nullopt;
+        const std::optional<TNumber> seconds = Number(2);
+        if (!seconds)
+            return std::nullopt;
+        std::optional<TDayPeriod> period;
+        if (!AtEnd()) {
+            period = DayPeriod();
+            if (!period)
+                return std::nullopt;
+        }
+        return TimeOf(hours->value, {minutes->value, seconds->value, 0}, period);
+    }
+
+private:
+    std::optional<TNumber> Number(int maxDigits)
+    {
+        TNumber number{0, 0};
+        while (position_ < text_.size() && IsAsciiDigit(text_[position_])) {
+            if (++number.digits > maxDigits)
+                return std::nullopt;
+            number.value = number.value * 10 + (text_[position_].unicode() - u'0');
+            ++position_;
+        }
+        if (number.digits == 0)
+            return std::nullopt;
+        return number;
+    }
+
+    bool Take(QChar c)
+    {
+        if (AtEnd() || text_[position_] != c)
+            return false;
+        ++position_;
+        return true;
+    }
+
+    // Blanks, then one of the day periods the time form writes, to the end.
+    std::optional<TDayPeriod> DayPeriod()
+    {
+        while (!AtEnd() && IsBlank(text_[position_]))
+            ++position_;
+        const QStringView rest = text_.sliced(position_);
+        for (const auto& [word, meaning] : forms_.writtenDayPeriods) {
+            if (rest == word) {
+                position_ = text_.size();
+                return meaning;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QStringView text_;
+    const TRegionalSettings& settings_;
+    const TCompiledForms& forms_;
+    qsizetype position_ = 0;
+};
 
 } // namespace
 
@@ -547,7 +779,14 @@ TRegionalSettings::TRegionalSettings()
     : shortDateForm_(u"yyyy-MM-dd"_qs), longTimeForm_(u"HH:mm:ss"_qs), dateSeparator_(u'-'),
       timeSeparator_(u':'), decimalSeparator_(u'.'), amDesignator_(u"AM"_qs),
       pmDesignator_(u"PM"_qs)
-{}
+{
+    Compile();
+}
+
+void TRegionalSettings::Compile()
+{
+    compiled_ = std::make_shared<const TCompiledForms>(*this);
+}
 
 TRegionalSettings TRegionalSettings::FromLocale(const QLocale& locale)
 {
@@ -557,6 +796,7 @@ TRegionalSettings TRegionalSettings::FromLocale(const QLocale& locale)
     if (const QString point = locale.decimalPoint(); point.size() == 1)
         settings.decimalSeparator_ = point.front();
     // The C locale's short form spells the month as a word: it keeps the ISO forms.
+    settings.Compile();
     if (locale.language() == QLocale::C)
         return settings;
     return settings.WithForms(locale.dateFormat(QLocale::ShortFormat),
@@ -573,17 +813,18 @@ TRegionalSettings TRegionalSettings::FromForms(const QString& shortDateForm,
         settings.amDesignator_ = amDesignator;
     if (!pmDesignator.isEmpty())
         settings.pmDesignator_ = pmDesignator;
+    settings.Compile();
     return settings;
 }
 
 TDateOrder TRegionalSettings::DateOrder() const
 {
-    return DateOrderOf(shortDateForm_);
+    return compiled_->order;
 }
 
 bool TRegionalSettings::UsesDayPeriod() const
 {
-    return FirstOf(TokensOf(longTimeForm_), TKind::DayPeriod).has_value();
+    return compiled_->time.HasDayPeriod();
 }
 
 TRegionalSettings TRegionalSettings::WithForms(QStringView shortDateForm,
@@ -598,6 +839,7 @@ TRegionalSettings TRegionalSettings::WithForms(QStringView shortDateForm,
         settings.longTimeForm_ = time->form;
         settings.timeSeparator_ = time->separator;
     }
+    settings.Compile();
     return settings;
 }
 
@@ -632,13 +874,18 @@ QString TRegionalSettings::FormatStamp(TDateTime value) const
 void TRegionalSettings::AppendDate(QString& text, TDateTime value) const
 {
     const QDate date = DateTime::ToDate(value);
-    if (date.isValid())
-        AppendFormatted(text, shortDateForm_, date, {}, amDesignator_, pmDesignator_);
+    if (date.isValid()) {
+        TFormattedText formatted(text);
+        compiled_->date.Put(formatted, date, {});
+        formatted.Flush();
+    }
 }
 
 void TRegionalSettings::AppendTime(QString& text, TDateTime value) const
 {
-    AppendFormatted(text, longTimeForm_, {}, DateTime::ToTime(value), amDesignator_, pmDesignator_);
+    TFormattedText formatted(text);
+    compiled_->time.Put(formatted, {}, DateTime::ToTime(value));
+    formatted.Flush();
 }
 
 void TRegionalSettings::AppendDateTime(QString& text, TDateTime value) const
@@ -651,13 +898,22 @@ void TRegionalSettings::AppendDateTime(QString& text, TDateTime value) const
 
 void TRegionalSettings::AppendStamp(QString& text, TDateTime value) const
 {
-    AppendDate(text, value);
-    text += u' ';
-    AppendTime(text, value);
+    // In one piece: a save writes two stamps per item.
+    TFormattedText formatted(text);
+    if (const QDate date = DateTime::ToDate(value); date.isValid())
+        compiled_->date.Put(formatted, date, {});
+    formatted.Character(u' ');
+    compiled_->time.Put(formatted, {}, DateTime::ToTime(value));
+    formatted.Flush();
 }
 
 std::optional<TDateTime> TRegionalSettings::ParseDate(QStringView text, int currentYear) const
 {
+    if (compiled_->readsFixed) {
+        TFixedReader reader(text, *this, *compiled_);
+        if (const std::optional<QDate> date = reader.Date(currentYear); date && reader.AtEnd())
+            return DateTime::FromDate(*date);
+    }
     TScanner scanner(text);
     const std::optional<QDate> date = ScanDate(scanner, *this, currentYear);
     if (!date || !scanner.AtEnd())
@@ -667,6 +923,15 @@ std::optional<TDateTime> TRegionalSettings::ParseDate(QStringView text, int curr
 
 std::optional<TDateTime> TRegionalSettings::ParseDateTime(QStringView text, int currentYear) const
 {
+    if (compiled_->readsFixed) {
+        TFixedReader reader(text, *this, *compiled_);
+        if (const std::optional<QDate> date = reader.Date(currentYear)) {
+            if (reader.AtEnd())
+                return DateTime::FromDate(*date);
+            if (const std::optional<QTime> time = reader.TimeAfterDate(); time && reader.AtEnd())
+                return DateTime::Compose(*date, *time);
+        }
+    }
     TScanner scanner(text);
     if (const std::optional<QDate> date = ScanDate(scanner, *this, currentYear)) {
         if (scanner.AtEnd())
@@ -679,6 +944,11 @@ std::optional<TDateTime> TRegionalSettings::ParseDateTime(QStringView text, int 
 
 std::optional<TDateTime> TRegionalSettings::ParseTime(QStringView text) const
 {
+    if (compiled_->readsFixed) {
+        TFixedReader reader(text, *this, *compiled_);
+        if (const std::optional<QTime> time = reader.Time(); time && reader.AtEnd())
+            return DateTime::FromTime(*time);
+    }
     TScanner scanner(text);
     const std::optional<QTime> time = ScanTime(scanner, *this);
     if (!time || !scanner.AtEnd())

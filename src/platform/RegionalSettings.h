@@ -5,7 +5,10 @@
 #include <QLocale>
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
+
+class TCompiledForms;
 
 // The order of day, month and year in a short date form, as the date reader takes it.
 enum class TDateOrder : quint8 { DayMonthYear, MonthDayYear, YearMonthDay };
@@ -66,6 +69,9 @@ public:
     std::optional<TDateTime> ParseTime(QStringView text) const;
 
 private:
+    // Works the forms out again after any of the settings changed.
+    void Compile();
+
     QString shortDateForm_;
     QString longTimeForm_;
     QChar dateSeparator_;
@@ -73,4 +79,6 @@ private:
     QChar decimalSeparator_;
     QString amDesignator_;
     QString pmDesignator_;
+    // The forms taken apart once: a load reads and a save writes three dates per item.
+    std::shared_ptr<const TCompiledForms> compiled_;
 };

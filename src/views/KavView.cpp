@@ -6,12 +6,22 @@
 #include "model/Tasks.h"
 #include "views/Icons.h"
 
+#include <array>
+
 namespace ItemCells {
 
 QString DoneLink(bool done)
 {
-    return u"<a href=\"done\">" +
-           TIconProvider::IconMarkup(done ? TIconKind::Done : TIconKind::NotDone) + u"</a>";
+    // Written once for each state: every row of the ranked views has one.
+    static const std::array<QString, 2> links = [] {
+        std::array<QString, 2> both;
+        for (const bool state : {false, true})
+            both[state ? 1 : 0] =
+                u"<a href=\"done\">" +
+                TIconProvider::IconMarkup(state ? TIconKind::Done : TIconKind::NotDone) + u"</a>";
+        return both;
+    }();
+    return links[done ? 1 : 0];
 }
 
 QString NameCell(const TTask& item)

@@ -11,6 +11,24 @@ TListRow::TListRow(TTask* item, int columnCount) : TViewRow(item)
     cells_.resize(columnCount);
 }
 
+// As QStringList::join, in one piece: a sort asks for the text of most rows, whose numbers tie.
+QString TListRow::Text() const
+{
+    qsizetype length = cells_.size() - 1;
+    for (const QString& cell : cells_)
+        length += cell.size();
+    if (length <= 0)
+        return {};
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < cells_.size(); ++i) {
+        if (i > 0)
+            *out++ = u';';
+        out = std::copy(cells_[i].cbegin(), cells_[i].cend(), out);
+    }
+    return text;
+}
+
 TRowList::TRowList(int columnCount) : columnCount_(columnCount), collator_(QLocale::system())
 {
     collator_.setCaseSensitivity(Qt::CaseSensitive);

@@ -21,7 +21,7 @@ public:
     // Empty for a column the row does not have.
     QString Cell(int column) const { return cells_.value(column); }
     // The cells joined in column order with ";": what the rows are ordered by.
-    QString Text() const { return cells_.join(u';'); }
+    QString Text() const;
     std::optional<qint64> PrimaryKey() const { return primaryKey_; }
 
 private:

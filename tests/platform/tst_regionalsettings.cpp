@@ -26,6 +26,7 @@ private Q_SLOTS:
     void readers_agreeOnEveryShortText();
     void everyLocale_readsBackWhatItWrites();
     void recordedForms_readInAnotherLocale();
+    void everyDay_asQtsCalendarHasIt();
 };
 
 namespace {
@@ -545,6 +546,29 @@ void TstRegionalSettings::recordedForms_readInAnotherLocale()
              At(2026, 3, 5, 21, 5, 7));
     // Without the recorded forms, 05.03 is neither a US date nor a time.
     QVERIFY(!Settings(u"en_US"_qs).ParseDateTime(czech.FormatDateTime(value), currentYear));
+}
+
+// The writer and the reader count days on their own: every day of the first four hundred years
+// (each leap rule), of the years around now and of the last years is the day Qt's calendar has.
+void TstRegionalSettings::everyDay_asQtsCalendarHasIt()
+{
+    const TRegionalSettings settings = Settings(u"de_DE"_qs); // dd.MM.yyyy, the day first
+    const std::array<std::pair<QDate, QDate>, 3> spans = {{
+        {QDate(1, 1, 1), QDate(401, 3, 1)},
+        {QDate(1899, 1, 1), QDate(2101, 1, 1)},
+        {QDate(9999, 1, 1), QDate(9999, 12, 31)},
+    }};
+    for (const auto& [first, last] : spans) {
+        for (QDate date = first; date <= last; date = date.addDays(1)) {
+            const TDateTime value = DateTime::FromDate(date);
+            const QString text = settings.FormatDate(value);
+            const QString expected = QString::number(date.day()).rightJustified(2, u'0') + u'.' +
+                                     QString::number(date.month()).rightJustified(2, u'0') + u'.' +
+                                     QString::number(date.year()).rightJustified(4, u'0');
+            QCOMPARE(text, expected);
+            QCOMPARE(settings.ParseDate(text, currentYear), std::optional(value));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstRegionalSettings)
