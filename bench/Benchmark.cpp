@@ -171,6 +171,21 @@ void PrintProcesses(const TProcessFigures& figures)
     out.flush();
 }
 
+TProcessFigures MeasureAndPrintProcesses(const QString& path, const QString& itemId, int itemCount,
+                                         int runs)
+{
+    TProcessFigures figures = MeasureProcesses(path, itemId, itemCount, runs);
+    PrintProcesses(figures);
+    return figures;
+}
+
+// The heading of one size's figures, with the size of its file.
+void PrintSizeHeading(int itemCount, const QString& path)
+{
+    out << u"\n### "_qs << itemCount << u" items ("_qs << QFile(path).size() / 1024
+        << u" KiB file)\n"_qs;
+}
+
 // How the companion's `todo` grows with the items: time per item against the smallest size,
 // beside what n log n growth would allow.
 void PrintGrowth(const std::vector<TProcessFigures>& sizes)
@@ -255,11 +270,8 @@ TProcessFigures BenchProcesses(int itemCount, int runs)
         itemId = GenerateFile(bench.core(), folder, itemCount);
     }
     const QString path = folder.filePath(u"bench.kav"_qs);
-    out << u"\n### "_qs << itemCount << u" items ("_qs << QFile(path).size() / 1024
-        << u" KiB file)\n"_qs;
-    TProcessFigures figures = MeasureProcesses(path, itemId, itemCount, runs);
-    PrintProcesses(figures);
-    return figures;
+    PrintSizeHeading(itemCount, path);
+    return MeasureAndPrintProcesses(path, itemId, itemCount, runs);
 }
 
 TProcessFigures BenchSize(int itemCount, int runs)
@@ -344,8 +356,8 @@ TProcessFigures BenchSize(int itemCount, int runs)
         dataFile.SetFileName(u"bench.kav"_qs);
     }
 
-    out << u"\n### "_qs << itemCount << u" items ("_qs << QFile(path).size() / 1024
-        << u" KiB file)\n\n"_qs << u"| operation | median ms | range ms |\n|---|---|---|\n"_qs;
+    PrintSizeHeading(itemCount, path);
+    out << u"\n| operation | median ms | range ms |\n|---|---|---|\n"_qs;
     for (const TSamples* samples :
          {&load, &read, &firstUpdate, &readRecorded, &readUnrecorded, &readForeign, &parse, &stream,
           &save, &lock, &check, &hash, &leftovers, &recheck, &refresh, &commit, &find})
@@ -354,9 +366,7 @@ TProcessFigures BenchSize(int itemCount, int runs)
     PrintRatioRow(u"save ÷ bare parse"_qs, saveRatios);
     out << u"| peak resident memory so far | "_qs << QString::number(PeakResidentMb(), 'f', 0)
         << u" MB | |\n"_qs;
-    TProcessFigures figures = MeasureProcesses(path, itemId, itemCount, runs);
-    PrintProcesses(figures);
-    return figures;
+    return MeasureAndPrintProcesses(path, itemId, itemCount, runs);
 }
 
 // Many contexts, each named by items and inclusions: reading and showing them must stay as

@@ -426,7 +426,7 @@ void TDataFileReader::ReadItems()
     Core().Tasks()->Reserve(qsizetype(std::distance(taskElements.begin(), taskElements.end())));
     TChildSlots slots;
     TTextBuffer text;
-    for (const pugi::xml_node& task : section.children("task"))
+    for (const pugi::xml_node& task : taskElements)
         unreadDates_ += ReadItem(task, forms, dates ? &*dates : nullptr, slots, text);
     if (dates)
         unreadDates_ = ReadDatesInTheirForms(*dates, unreadDates_);

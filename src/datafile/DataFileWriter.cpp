@@ -58,13 +58,19 @@ template <typename OnCharacter> void ForEachCharacter(QStringView text, OnCharac
     }
 }
 
+// A character that stands in element text as itself, in one byte.
+bool IsPlainAscii(char32_t c)
+{
+    return c < 0x80 && (c >= 0x20 || c == u'\t' || c == u'\n') && c != u'&' && c != u'<' &&
+           c != u'>';
+}
+
 // One character of element text as it stands in the file, in UTF-8; left out where XML 1.0
 // cannot hold it.
 void AppendCharacter(std::string& out, char32_t c)
 {
-    if (c < 0x80 && c != u'\r' && c != u'&' && c != u'<' && c != u'>') {
-        if (c >= 0x20 || c == u'\t' || c == u'\n')
-            out += char(c);
+    if (IsPlainAscii(c)) {
+        out += char(c);
     } else if (const char* reference = ReferenceFor(c)) {
         out += reference;
     } else if (!IsXmlChar(c)) {
@@ -82,13 +88,6 @@ void AppendCharacter(std::string& out, char32_t c)
         out += char(0x80 | (c >> 6 & 0x3F));
         out += char(0x80 | (c & 0x3F));
     }
-}
-
-// A character that stands in element text as itself, in one byte.
-bool IsPlainAscii(char16_t c)
-{
-    return c < 0x80 && (c >= 0x20 || c == u'\t' || c == u'\n') && c != u'&' && c != u'<' &&
-           c != u'>';
 }
 
 // The element text as it stands in the file. Most texts (dates, numbers, names in English) are

@@ -56,19 +56,27 @@ TFileDescriptor OpenRegularFile(const QString& path)
     return file;
 }
 
+namespace {
+
+// One read into the room, again when a signal interrupts it; 0 at the end of the file.
+std::size_t ReadSome(const TFileDescriptor& file, char* room, std::size_t roomSize)
+{
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), room, roomSize);
+        if (count >= 0)
+            return std::size_t(count);
+        if (errno != EINTR)
+            ThrowSystemError(errno);
+    }
+}
+
+} // namespace
+
 void ReadChunks(const TFileDescriptor& file, const std::function<void(QByteArrayView)>& take)
 {
     std::array<char, 1 << 16> buffer;
-    for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            ThrowSystemError(errno);
-        if (count == 0)
-            return;
+    while (const std::size_t count = ReadSome(file, buffer.data(), buffer.size()))
         take(QByteArrayView(buffer.data(), qsizetype(count)));
-    }
 }
 
 QByteArray ReadToEnd(const TFileDescriptor& file)
@@ -85,12 +93,8 @@ QByteArray ReadToEnd(const TFileDescriptor& file)
     for (;;) {
         if (size == content.size())
             content.resize(content.size() * 2);
-        const ssize_t count =
-            ::read(file.Get(), content.data() + size, std::size_t(content.size() - size));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            ThrowSystemError(errno);
+        const std::size_t count =
+            ReadSome(file, content.data() + size, std::size_t(content.size() - size));
         if (count == 0)
             break;
         size += qsizetype(count);

@@ -796,9 +796,10 @@ TRegionalSettings TRegionalSettings::FromLocale(const QLocale& locale)
     if (const QString point = locale.decimalPoint(); point.size() == 1)
         settings.decimalSeparator_ = point.front();
     // The C locale's short form spells the month as a word: it keeps the ISO forms.
-    settings.Compile();
-    if (locale.language() == QLocale::C)
+    if (locale.language() == QLocale::C) {
+        settings.Compile();
         return settings;
+    }
     return settings.WithForms(locale.dateFormat(QLocale::ShortFormat),
                               locale.timeFormat(QLocale::LongFormat));
 }

@@ -13,14 +13,10 @@ namespace ItemCells {
 QString DoneLink(bool done)
 {
     // Written once for each state: every row of the ranked views has one.
-    static const std::array<QString, 2> links = [] {
-        std::array<QString, 2> both;
-        for (const bool state : {false, true})
-            both[state ? 1 : 0] =
-                u"<a href=\"done\">" +
-                TIconProvider::IconMarkup(state ? TIconKind::Done : TIconKind::NotDone) + u"</a>";
-        return both;
-    }();
+    const auto link = [](TIconKind kind) -> QString {
+        return u"<a href=\"done\">" + TIconProvider::IconMarkup(kind) + u"</a>";
+    };
+    static const std::array<QString, 2> links = {link(TIconKind::NotDone), link(TIconKind::Done)};
     return links[done ? 1 : 0];
 }
 
