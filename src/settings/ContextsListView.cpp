@@ -3,9 +3,9 @@
 #include "app/AppCore.h"
 #include "model/Contexts.h"
 #include "settings/ContextRowItem.h"
+#include "settings/ListRefill.h"
 
 #include <QListWidget>
-#include <QScopeGuard>
 
 TContextListView::TContextListView(QListWidget& list, const TIconImages& icons)
     : list_(list), icons_(icons)
@@ -18,23 +18,18 @@ TContextListView::~TContextListView()
 
 void TContextListView::Fill()
 {
-    busy_ = true;
-    list_.setUpdatesEnabled(false);
-    const auto done = qScopeGuard([this] {
-        list_.setUpdatesEnabled(true);
-        busy_ = false;
-    });
     ForgetRows();
-    list_.clear();
-    const TContexts& contexts = *Core().Contexts();
-    for (int i = 0; i < contexts.Count(); ++i) {
-        TKavContext& context = *contexts.Get(i);
-        if (context.ContextType() == TContextType::Anywhere)
-            continue;
-        auto* row = new TContextRowItem(context, icons_);
-        list_.addItem(row);
-        context.SetContextsRow(row);
-    }
+    RefillList(list_, busy_, [this] {
+        const TContexts& contexts = *Core().Contexts();
+        for (int i = 0; i < contexts.Count(); ++i) {
+            TKavContext& context = *contexts.Get(i);
+            if (context.ContextType() == TContextType::Anywhere)
+                continue;
+            auto* row = new TContextRowItem(context, icons_);
+            list_.addItem(row);
+            context.SetContextsRow(row);
+        }
+    });
 }
 
 TKavContext* TContextListView::ContextAt(int row) const

@@ -5,9 +5,9 @@
 #include "model/Contexts.h"
 #include "model/SubContexts.h"
 #include "settings/ContextRowItem.h"
+#include "settings/ListRefill.h"
 
 #include <QListWidget>
-#include <QScopeGuard>
 
 TSubContextsListView::TSubContextsListView(QListWidget& list, const TIconImages& icons)
     : list_(list), icons_(icons)
@@ -22,29 +22,24 @@ TSubContextsListView::~TSubContextsListView()
 
 void TSubContextsListView::Show(TKavContext* edited)
 {
-    filling_ = true;
-    list_.setUpdatesEnabled(false);
-    const auto done = qScopeGuard([this] {
-        list_.setUpdatesEnabled(true);
-        filling_ = false;
-    });
     ForgetRows();
-    list_.clear();
-    edited_ = edited;
-    if (!edited)
-        return;
-    const TContexts& contexts = *Core().Contexts();
-    const TSubContexts& relation = *Core().SubContexts();
-    for (int i = 0; i < contexts.Count(); ++i) {
-        TKavContext& context = *contexts.Get(i);
-        if (&context == edited)
-            continue;
-        auto* row = new TContextRowItem(context, icons_);
-        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        row->setCheckState(relation.Includes(edited, &context) ? Qt::Checked : Qt::Unchecked);
-        list_.addItem(row);
-        context.SetSubContextsRow(row);
-    }
+    RefillList(list_, filling_, [this, edited] {
+        edited_ = edited;
+        if (!edited)
+            return;
+        const TContexts& contexts = *Core().Contexts();
+        const TSubContexts& relation = *Core().SubContexts();
+        for (int i = 0; i < contexts.Count(); ++i) {
+            TKavContext& context = *contexts.Get(i);
+            if (&context == edited)
+                continue;
+            auto* row = new TContextRowItem(context, icons_);
+            row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            row->setCheckState(relation.Includes(edited, &context) ? Qt::Checked : Qt::Unchecked);
+            list_.addItem(row);
+            context.SetSubContextsRow(row);
+        }
+    });
 }
 
 void TSubContextsListView::RowChanged(QListWidgetItem* item)
