@@ -184,7 +184,7 @@ public:
 private:
     static constexpr std::size_t notRead = std::size_t(-1);
     struct TNamed {
-        const char* name; // in the parsed document, which outlives the reading
+        const char* name; // in the text parsed in place, which outlives the reading
         std::size_t slot;
     };
 
@@ -413,7 +413,7 @@ void TDataFileReader::ReadContexts()
 void TDataFileReader::ReadItems()
 {
     StepBegins(u"Reading items"_qs);
-    const pugi::xml_node section = document_->Required(document_->tasks, "tasks");
+    pugi::xml_node section = document_->Required(document_->tasks, "tasks");
     Core().ClearViews();
     Core().Tasks()->Clear();
     const std::optional<TRegionalSettings> recorded = document_->RecordedForms();
@@ -426,8 +426,16 @@ void TDataFileReader::ReadItems()
     Core().Tasks()->Reserve(qsizetype(std::distance(taskElements.begin(), taskElements.end())));
     TChildSlots slots;
     TTextBuffer text;
-    for (const pugi::xml_node& task : taskElements)
+    for (pugi::xml_node task = section.child("task"); task;) {
+        const pugi::xml_node next = task.next_sibling("task");
         unreadDates_ += ReadItem(task, forms, dates ? &*dates : nullptr, slots, text);
+        // The parsed elements of the items are about as large as the file itself: each goes once
+        // read, and its memory makes room for the items built after it. A second look at the
+        // dates needs them all.
+        if (!dates)
+            section.remove_child(task);
+        task = next;
+    }
     if (dates)
         unreadDates_ = ReadDatesInTheirForms(*dates, unreadDates_);
     StepEnds();

@@ -25,7 +25,7 @@ public:
     void ReadContexts();
     // Dates in the forms the header records; when it records none, in the forms the dates
     // themselves are written in: the user's regional forms when they read them all, else those
-    // that read the most.
+    // that read the most. Reads the items once: their elements may be released as they are read.
     void ReadItems();
     void ReadIncludedContexts();
 
