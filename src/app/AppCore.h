@@ -57,6 +57,7 @@ public:
     TIconProvider* IconProvider() const { return iconProvider_.get(); }
     // The views' side of every item's rows; none before the views exist.
     IItemViews* ItemViews() const { return itemViews_; }
+    TItemRows* ItemRows() const { return itemRows_.get(); }
     void SetItemViews(IItemViews* views) { itemViews_ = views; }
 
     void Log(const QString& message) const;

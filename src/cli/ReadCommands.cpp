@@ -79,7 +79,7 @@ QString CheckName(TCheckState check)
 void Outline(TCliContext& context)
 {
     context.arguments.Finish();
-    context.session.RefreshViews();
+    context.session.RefreshViews(TItemRows::OutlineView);
     const TOutlineTree& tree = context.session.core().Outline()->Tree();
     TCliOutput& output = context.output;
     QHash<const TOutlineNode*, int> depths; // the walk goes parents first
@@ -108,7 +108,7 @@ void Todo(TCliContext& context)
 {
     const TToDoChoice choice = TakeToDoChoice(context);
     context.arguments.Finish();
-    context.session.RefreshViews(choice.context, choice.includeIncluded);
+    context.session.RefreshViews(TItemRows::ToDoView, choice.context, choice.includeIncluded);
     PrintList(context, u"todo"_qs, context.session.core().TodoView()->List());
 }
 
@@ -119,21 +119,21 @@ void Projects(TCliContext& context)
     TProjectsView& projects = *context.session.core().ProjectsView();
     projects.FilterChooser().Select(withoutSubitems ? TProjectsView::WithoutSubitems
                                                     : TProjectsView::AllProjects);
-    context.session.RefreshViews();
+    context.session.RefreshViews(TItemRows::ProjectsView);
     PrintList(context, u"projects"_qs, projects.List());
 }
 
 void Goals(TCliContext& context)
 {
     context.arguments.Finish();
-    context.session.RefreshViews();
+    context.session.RefreshViews(TItemRows::GoalsView);
     PrintList(context, u"goals"_qs, context.session.core().GoalsView()->List());
 }
 
 void Done(TCliContext& context)
 {
     context.arguments.Finish();
-    context.session.RefreshViews();
+    context.session.RefreshViews(TItemRows::DoneView);
     PrintList(context, u"done"_qs, context.session.core().DoneView()->List());
 }
 

@@ -15,11 +15,16 @@ TItemRows::TItemRows(TOutline& outline, TTodoView& todo, TProjectsView& projects
 
 void TItemRows::UpdateRows(TTask& item)
 {
-    outline_.UpdateOutlineRow(item);
-    todo_.UpdateToDoRow(item);
-    projects_.UpdateProjectsRow(item);
-    goals_.UpdateGoalsRow(item);
-    done_.UpdateDoneRow(item);
+    if (built_.testFlag(OutlineView))
+        outline_.UpdateOutlineRow(item);
+    if (built_.testFlag(ToDoView))
+        todo_.UpdateToDoRow(item);
+    if (built_.testFlag(ProjectsView))
+        projects_.UpdateProjectsRow(item);
+    if (built_.testFlag(GoalsView))
+        goals_.UpdateGoalsRow(item);
+    if (built_.testFlag(DoneView))
+        done_.UpdateDoneRow(item);
 }
 
 void TItemRows::DeleteRows(TTask& item)

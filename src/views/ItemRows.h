@@ -2,6 +2,8 @@
 
 #include "model/ItemViews.h"
 
+#include <QFlags>
+
 class TDoneView;
 class TGoalsView;
 class TOutline;
@@ -13,6 +15,20 @@ class TItemRows final : public IItemViews {
 public:
     TItemRows(TOutline& outline, TTodoView& todo, TProjectsView& projects, TGoalsView& goals,
               TDoneView& done);
+
+    // The views whose rows UpdateRows builds.
+    enum TView : quint8 {
+        OutlineView = 0x01,
+        ToDoView = 0x02,
+        ProjectsView = 0x04,
+        GoalsView = 0x08,
+        DoneView = 0x10,
+        AllViews = 0x1F
+    };
+    Q_DECLARE_FLAGS(TViews, TView)
+    // The windows show every view. The companion prints one and exits: it builds that one
+    // only, and the rows of the others stop following their items from then on.
+    void BuildOnly(TViews views) { built_ = views; }
 
     void UpdateRows(TTask& item) override;
     void DeleteRows(TTask& item) override;
@@ -32,4 +48,7 @@ private:
     TProjectsView& projects_;
     TGoalsView& goals_;
     TDoneView& done_;
+    TViews built_ = AllViews;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TItemRows::TViews)
