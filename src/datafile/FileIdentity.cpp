@@ -29,13 +29,23 @@ qint64 Nanoseconds(const timespec& time)
 
 } // namespace
 
-void TContentHash::AddBlock(const char* block)
+void TContentHash::AddBlocks(const char* blocks, qsizetype count)
 {
-    for (std::size_t lane = 0; lane < lanes_.size(); ++lane) {
-        quint64 word;
-        std::memcpy(&word, block + 8 * lane, sizeof word);
-        lanes_[lane] = (lanes_[lane] ^ word) * multiplier;
+    // The lanes in locals: kept in the object, each would be stored and loaded again after
+    // every word read, since the bytes might alias them.
+    auto [lane0, lane1, lane2, lane3] = lanes_;
+    const auto mixed = [](quint64 lane, const char* word) {
+        quint64 value;
+        std::memcpy(&value, word, sizeof value);
+        return (lane ^ value) * multiplier;
+    };
+    for (const char* const end = blocks + count * BlockSize; blocks != end; blocks += BlockSize) {
+        lane0 = mixed(lane0, blocks);
+        lane1 = mixed(lane1, blocks + 8);
+        lane2 = mixed(lane2, blocks + 16);
+        lane3 = mixed(lane3, blocks + 24);
     }
+    lanes_ = {lane0, lane1, lane2, lane3};
 }
 
 void TContentHash::Add(QByteArrayView bytes)
@@ -51,11 +61,13 @@ void TContentHash::Add(QByteArrayView bytes)
         size -= taken;
         if (pendingSize_ < BlockSize)
             return;
-        AddBlock(pending_.data());
+        AddBlocks(pending_.data(), 1);
         pendingSize_ = 0;
     }
-    for (; size >= BlockSize; data += BlockSize, size -= BlockSize)
-        AddBlock(data);
+    const qsizetype whole = size / BlockSize;
+    AddBlocks(data, whole);
+    data += whole * BlockSize;
+    size -= whole * BlockSize;
     std::memcpy(pending_.data(), data, std::size_t(size));
     pendingSize_ = size;
 }

@@ -18,7 +18,7 @@ public:
 private:
     static constexpr qsizetype BlockSize = 32; // four 8-byte lanes
 
-    void AddBlock(const char* block);
+    void AddBlocks(const char* blocks, qsizetype count);
 
     std::array<quint64, 4> lanes_ = {0x243F6A8885A308D3, 0x13198A2E03707344, 0xA4093822299F31D0,
                                      0x082EFA98EC4E6C89};
