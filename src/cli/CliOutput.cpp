@@ -44,6 +44,63 @@ QString ColourCode(const TMarkupStyle& style)
     return code;
 }
 
+// Markup as the terminal shows it: images as their marks, and with colour, each stretch of
+// text of one style (or image) between its style's codes.
+class TReadableText final : public IMarkupSink {
+public:
+    explicit TReadableText(bool colour) : colour_(colour) {}
+
+    void Text(QStringView text, const TMarkupStyle& style) override
+    {
+        if (!colour_) {
+            text_ += text;
+            return;
+        }
+        if (!pending_.isEmpty() && pendingStyle_ != style)
+            PutPending();
+        pending_ += text;
+        pendingStyle_ = style;
+    }
+    void Image(int index, const TMarkupStyle& style) override
+    {
+        PutPending();
+        Put(ImageText(index), style);
+    }
+    void Break(const TMarkupStyle&) override
+    {
+        PutPending();
+        text_ += u'\n';
+    }
+
+    QString Take()
+    {
+        PutPending();
+        return std::move(text_).trimmed();
+    }
+
+private:
+    void PutPending()
+    {
+        if (pending_.isEmpty())
+            return;
+        Put(pending_, pendingStyle_);
+        pending_.clear();
+    }
+    void Put(QStringView piece, const TMarkupStyle& style)
+    {
+        const QString code = colour_ ? ColourCode(style) : QString();
+        if (code.isEmpty() || piece.isEmpty())
+            text_ += piece;
+        else
+            text_ += code + piece + u"\x1b[0m";
+    }
+
+    const bool colour_;
+    QString text_;
+    QString pending_; // text of one style, not yet put
+    TMarkupStyle pendingStyle_;
+};
+
 // The width a cell takes on the terminal: colour codes take none.
 qsizetype VisibleWidth(const QString& text)
 {
@@ -75,24 +132,9 @@ QString TCliOutput::Readable(QStringView markup) const
     // numbers, dates and most names.
     if (!markup.contains(u'<'))
         return markup.trimmed().toString();
-    QString text;
-    for (const TMarkupRun& run : ParseMarkup(markup)) {
-        QString piece;
-        switch (run.kind) {
-        case TMarkupRun::TKind::Text:
-            piece = run.text;
-            break;
-        case TMarkupRun::TKind::Image:
-            piece = ImageText(run.image);
-            break;
-        case TMarkupRun::TKind::LineBreak:
-            text += u'\n';
-            continue;
-        }
-        const QString code = colour_ ? ColourCode(run.style) : QString();
-        text += code.isEmpty() || piece.isEmpty() ? piece : code + piece + u"\x1b[0m";
-    }
-    return text.trimmed();
+    TReadableText text(colour_);
+    ReadMarkup(markup, text);
+    return text.Take();
 }
 
 void TCliOutput::PrintTable(const QList<QStringList>& rows)

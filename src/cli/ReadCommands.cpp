@@ -41,12 +41,14 @@ void PrintList(TCliContext& context, const QString& view, const TRowList& list)
         return;
     }
     QList<QStringList> table;
+    table.reserve(list.RowCount());
     // A column often holds the same markup row after row (the done links): each column's last
     // markup is read once.
     std::vector<std::pair<QString, QString>> lastInColumn(std::size_t(list.ColumnCount()));
     for (int position = 0; position < list.RowCount(); ++position) {
         const TListRow* row = list.RowAt(position);
         QStringList cells;
+        cells.reserve(list.ColumnCount() - 1);
         for (int column = 1; column < list.ColumnCount(); ++column) {
             auto& [markup, readable] = lastInColumn[std::size_t(column)];
             const QString cell = row->Cell(column);

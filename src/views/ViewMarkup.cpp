@@ -2,9 +2,10 @@
 
 #include "views/Icons.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 #include <cstring>
-#include <vector>
 
 std::optional<quint32> MarkupColorRgb(TMarkupColor color)
 {
@@ -166,15 +167,19 @@ template <typename Visit> void ForEachTag(QStringView markup, Visit&& visit)
 
 // Which tags take effect, by their number in reading order. Each pair kind nests on its own, so
 // "<b>x<font color="clRed">y</b>z</font>" is bold "xy" and red "yz", and an opening tag without
-// its closing tag (or a closing tag without an opening one) stays text.
-std::vector<bool> MatchTags(QStringView markup)
+// its closing tag (or a closing tag without an opening one) stays text. A cell's few tags need
+// no allocation.
+using TMatchedTags = QVarLengthArray<bool, 32>;
+
+TMatchedTags MatchTags(QStringView markup)
 {
-    std::vector<bool> matched;
-    std::vector<std::size_t> openFonts, openLinks, openBolds;
+    using TOpenTags = QVarLengthArray<qsizetype, 8>;
+    TMatchedTags matched;
+    TOpenTags openFonts, openLinks, openBolds;
     ForEachTag(markup, [&](qsizetype, const TTag& tag) {
-        const std::size_t number = matched.size();
+        const qsizetype number = matched.size();
         matched.push_back(tag.kind == TTagKind::Image || tag.kind == TTagKind::Break);
-        const auto close = [&](std::vector<std::size_t>& open) {
+        const auto close = [&](TOpenTags& open) {
             if (open.empty())
                 return;
             matched[open.back()] = true;
@@ -255,22 +260,27 @@ private:
         bool smallFont;
     };
     TMarkupStyle style_;
-    std::vector<TSavedFont> savedFonts_;
-    std::vector<std::optional<QString>> savedLinks_;
+    QVarLengthArray<TSavedFont, 4> savedFonts_;
+    QVarLengthArray<std::optional<QString>, 2> savedLinks_;
     int boldDepth_ = 0;
 };
 
-// Reads the markup into a sink that takes Text(text, style), Image(index, style), Break(style).
-template <typename Sink> void ReadMarkup(QStringView markup, Sink& sink)
+// Reads the markup into a sink that takes Text(text, style), Image(index, style), Break(style);
+// text only when there is some.
+template <typename Sink> void ReadPieces(QStringView markup, Sink& sink)
 {
-    const std::vector<bool> matched = MatchTags(markup);
+    const TMatchedTags matched = MatchTags(markup);
     TStyleState state;
     qsizetype textStart = 0;
-    std::size_t number = 0;
+    qsizetype number = 0;
+    const auto text = [&](QStringView piece) {
+        if (!piece.isEmpty())
+            sink.Text(piece, state.Style());
+    };
     ForEachTag(markup, [&](qsizetype position, const TTag& tag) {
         if (!matched[number++])
             return; // stays part of the text around it
-        sink.Text(markup.sliced(textStart, position - textStart), state.Style());
+        text(markup.sliced(textStart, position - textStart));
         textStart = position + tag.length;
         if (tag.kind == TTagKind::Image)
             sink.Image(tag.image, state.Style());
@@ -279,7 +289,7 @@ template <typename Sink> void ReadMarkup(QStringView markup, Sink& sink)
         else
             state.Apply(tag);
     });
-    sink.Text(markup.sliced(textStart), state.Style());
+    text(markup.sliced(textStart));
 }
 
 class TRunCollector {
@@ -288,8 +298,6 @@ public:
 
     void Text(QStringView text, const TMarkupStyle& style)
     {
-        if (text.isEmpty())
-            return;
         if (!runs.isEmpty() && runs.last().kind == TMarkupRun::TKind::Text &&
             runs.last().style == style) {
             runs.last().text += text;
@@ -321,13 +329,18 @@ public:
 QList<TMarkupRun> ParseMarkup(QStringView markup)
 {
     TRunCollector collector;
-    ReadMarkup(markup, collector);
+    ReadPieces(markup, collector);
     return collector.runs;
+}
+
+void ReadMarkup(QStringView markup, IMarkupSink& sink)
+{
+    ReadPieces(markup, sink);
 }
 
 QString PlainText(QStringView markup)
 {
     TPlainCollector collector;
-    ReadMarkup(markup, collector);
+    ReadPieces(markup, collector);
     return collector.text;
 }

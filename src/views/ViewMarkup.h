@@ -41,5 +41,21 @@ struct TMarkupRun {
 // The runs in reading order; neighbouring text of one style forms one run. Linear in the input.
 QList<TMarkupRun> ParseMarkup(QStringView markup);
 
+// Takes a markup's pieces in reading order, each with the style in force: for a reader that
+// turns much markup into something else and needs no list of runs. Neighbouring text of one
+// style may come in several pieces; no piece of text is empty.
+class IMarkupSink {
+public:
+    virtual void Text(QStringView text, const TMarkupStyle& style) = 0;
+    virtual void Image(int index, const TMarkupStyle& style) = 0;
+    virtual void Break(const TMarkupStyle& style) = 0;
+
+protected:
+    ~IMarkupSink() = default;
+};
+
+// Linear in the input, as ParseMarkup.
+void ReadMarkup(QStringView markup, IMarkupSink& sink);
+
 // What the markup reads as: the texts, images dropped, a line break for each <br>.
 QString PlainText(QStringView markup);

@@ -47,6 +47,8 @@ class TstViewMarkup : public QObject {
 private Q_SLOTS:
     void parse_data();
     void parse();
+    void sink_data() { parse_data(); }
+    void sink();
     void plainText_data();
     void plainText();
     void colorValues();
@@ -135,6 +137,41 @@ void TstViewMarkup::parse()
     QFETCH(QString, markup);
     QFETCH(QString, runs);
     QCOMPARE(Describe(ParseMarkup(markup)), runs);
+}
+
+// A reader without a list of runs takes the same pieces: merged as the runs are, they are
+// the runs, and none is empty text.
+void TstViewMarkup::sink()
+{
+    class TCollector final : public IMarkupSink {
+    public:
+        QList<TMarkupRun> runs;
+        bool emptyText = false;
+
+        void Text(QStringView text, const TMarkupStyle& style) override
+        {
+            emptyText = emptyText || text.isEmpty();
+            if (!runs.isEmpty() && runs.last().kind == TMarkupRun::TKind::Text &&
+                runs.last().style == style)
+                runs.last().text += text;
+            else
+                runs.append({TMarkupRun::TKind::Text, text.toString(), -1, style});
+        }
+        void Image(int index, const TMarkupStyle& style) override
+        {
+            runs.append({TMarkupRun::TKind::Image, QString(), index, style});
+        }
+        void Break(const TMarkupStyle& style) override
+        {
+            runs.append({TMarkupRun::TKind::LineBreak, QString(), -1, style});
+        }
+    };
+    QFETCH(QString, markup);
+    QFETCH(QString, runs);
+    TCollector collector;
+    ReadMarkup(markup, collector);
+    QCOMPARE(Describe(collector.runs), runs);
+    QVERIFY(!collector.emptyText);
 }
 
 void TstViewMarkup::plainText_data()
