@@ -133,8 +133,8 @@ void Set(TCliContext& context)
     context.arguments.Finish();
     if (assignments.isEmpty())
         Usage(u"Missing ELEMENT=TEXT"_qs);
-    // No rows to prepare: values are set on the item and saved from the items, and refreshing
-    // every view first took a sixth of the command at a hundred thousand items.
+    // No rows, not even the outline's: values are set on the item and saved from the items, and
+    // refreshing every view first took a sixth of the command at a hundred thousand items.
     QStringList shortened;
     for (const QString& assignment : assignments) {
         const qsizetype equals = assignment.indexOf(u'=');
@@ -291,7 +291,7 @@ constexpr TCliCommand changingCommands[] = {
     {u"new", u"new", TCliCommand::TFile::Creates, New},
     {u"add", u"add [--name NAME] [--parent ID] [--type TYPE] [--context NAME|ID]",
      TCliCommand::TFile::Changes, Add},
-    {u"set", u"set ID ELEMENT=TEXT ...", TCliCommand::TFile::Changes, Set},
+    {u"set", u"set ID ELEMENT=TEXT ...", TCliCommand::TFile::Changes, Set, TItemRows::TViews()},
     {u"accomplish", u"accomplish ID", TCliCommand::TFile::Changes, Accomplish},
     {u"undone", u"undone ID", TCliCommand::TFile::Changes, Undone},
     {u"move", u"move ID (--under ID | --up | --down)", TCliCommand::TFile::Changes, Move},

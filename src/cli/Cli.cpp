@@ -74,6 +74,7 @@ int TCli::Run(const QStringList& commandLine)
             throw TCliFailure{TCliFailure::Usage, u"Unknown command " + name};
 
         TCliSession session(options, ending_ == TEnding::EndsProcess);
+        session.core().ItemRows()->BuildOnly(command->views);
         if (command->file != TCliCommand::TFile::Creates)
             session.Open(command->file == TCliCommand::TFile::Changes);
         TCliOutput output(options.json, !options.json && TCliOutput::ColourWanted());

@@ -94,10 +94,8 @@ void TCliSession::Open(bool forChange)
         throw TCliFailure{TCliFailure::LoadFailed, QString()}; // the error is shown already
 }
 
-void TCliSession::RefreshViews(TItemRows::TViews views, const TKavContext* context,
-                               std::optional<bool> includeIncluded)
+void TCliSession::RefreshViews(const TKavContext* context, std::optional<bool> includeIncluded)
 {
-    core_->ItemRows()->BuildOnly(views);
     TTodoView& todo = *core_->TodoView();
     todo.SelectContext(context);
     todo.SetIncludeIncluded(includeIncluded.value_or(core_->Config()->ToDoIncludedSubContexts()));

@@ -4,7 +4,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliPrompts.h"
 #include "platform/Clock.h"
-#include "views/ItemRows.h"
 
 #include <memory>
 #include <optional>
@@ -36,11 +35,9 @@ public:
     void HoldWriterLock();
     // The path of the data file the command names or the configuration holds.
     QString DataFilePath() const;
-    // Fills the views for the current data, with the to-do page's context and included
-    // contexts as given (all contexts and the configured check box when not). A command that
-    // prints one view fills that one only.
-    void RefreshViews(TItemRows::TViews views = TItemRows::AllViews,
-                      const TKavContext* context = nullptr,
+    // Fills the views the command builds for the current data, with the to-do page's context
+    // and included contexts as given (all contexts and the configured check box when not).
+    void RefreshViews(const TKavContext* context = nullptr,
                       std::optional<bool> includeIncluded = std::nullopt);
     // Saves the changed data file; a failure ends the run (exit status 3), and so does a file
     // that another program changed behind the lock when the user does not want it overwritten.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliArguments.h"
+#include "views/ItemRows.h"
 
 #include <QStringView>
 #include <optional>
@@ -25,6 +26,9 @@ struct TCliCommand {
     QStringView synopsis;
     enum class TFile : quint8 { Reads, Changes, Creates } file;
     void (*run)(TCliContext& context);
+    // The views whose rows the command builds, from the load on: a list it prints, or every
+    // view for a command that works through them.
+    TItemRows::TViews views = TItemRows::AllViews;
 };
 
 std::span<const TCliCommand> ReadingCommands();

@@ -34,7 +34,7 @@ void Print(TCliContext& context)
     // As the projects page shows them when its filter is set so.
     session.core().ProjectsView()->FilterChooser().Select(
         withoutSubitems ? TProjectsView::WithoutSubitems : TProjectsView::AllProjects);
-    session.RefreshViews(TItemRows::AllViews, choice.context, choice.includeIncluded);
+    session.RefreshViews(choice.context, choice.includeIncluded);
     const TIconImages pictures;
     try {
         PrintToPdfFile(*kind, path, TPrintIcons(pictures));

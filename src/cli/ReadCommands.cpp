@@ -81,7 +81,7 @@ QString CheckName(TCheckState check)
 void Outline(TCliContext& context)
 {
     context.arguments.Finish();
-    context.session.RefreshViews(TItemRows::OutlineView);
+    context.session.RefreshViews();
     const TOutlineTree& tree = context.session.core().Outline()->Tree();
     TCliOutput& output = context.output;
     QHash<const TOutlineNode*, int> depths; // the walk goes parents first
@@ -110,7 +110,7 @@ void Todo(TCliContext& context)
 {
     const TToDoChoice choice = TakeToDoChoice(context);
     context.arguments.Finish();
-    context.session.RefreshViews(TItemRows::ToDoView, choice.context, choice.includeIncluded);
+    context.session.RefreshViews(choice.context, choice.includeIncluded);
     PrintList(context, u"todo"_qs, context.session.core().TodoView()->List());
 }
 
@@ -121,21 +121,21 @@ void Projects(TCliContext& context)
     TProjectsView& projects = *context.session.core().ProjectsView();
     projects.FilterChooser().Select(withoutSubitems ? TProjectsView::WithoutSubitems
                                                     : TProjectsView::AllProjects);
-    context.session.RefreshViews(TItemRows::ProjectsView);
+    context.session.RefreshViews();
     PrintList(context, u"projects"_qs, projects.List());
 }
 
 void Goals(TCliContext& context)
 {
     context.arguments.Finish();
-    context.session.RefreshViews(TItemRows::GoalsView);
+    context.session.RefreshViews();
     PrintList(context, u"goals"_qs, context.session.core().GoalsView()->List());
 }
 
 void Done(TCliContext& context)
 {
     context.arguments.Finish();
-    context.session.RefreshViews(TItemRows::DoneView);
+    context.session.RefreshViews();
     PrintList(context, u"done"_qs, context.session.core().DoneView()->List());
 }
 
@@ -208,18 +208,19 @@ void Find(TCliContext& context)
 }
 
 constexpr TCliCommand readingCommands[] = {
-    {u"outline", u"outline", TCliCommand::TFile::Reads, Outline},
+    {u"outline", u"outline", TCliCommand::TFile::Reads, Outline, TItemRows::OutlineView},
     {u"todo", u"todo [--context NAME|ID] [--included | --no-included]", TCliCommand::TFile::Reads,
-     Todo},
-    {u"projects", u"projects [--without-subitems]", TCliCommand::TFile::Reads, Projects},
-    {u"goals", u"goals", TCliCommand::TFile::Reads, Goals},
-    {u"done", u"done", TCliCommand::TFile::Reads, Done},
+     Todo, TItemRows::ToDoView},
+    {u"projects", u"projects [--without-subitems]", TCliCommand::TFile::Reads, Projects,
+     TItemRows::ProjectsView},
+    {u"goals", u"goals", TCliCommand::TFile::Reads, Goals, TItemRows::GoalsView},
+    {u"done", u"done", TCliCommand::TFile::Reads, Done, TItemRows::DoneView},
     {u"stats", u"stats", TCliCommand::TFile::Reads, Stats},
     {u"show", u"show ID", TCliCommand::TFile::Reads, Show},
     {u"contexts", u"contexts", TCliCommand::TFile::Reads, Contexts},
     {u"find", u"find TEXT [--notes] [--after ID]", TCliCommand::TFile::Reads, Find},
     {u"why", u"why ID [--context NAME|ID] [--included | --no-included]", TCliCommand::TFile::Reads,
-     Why},
+     Why, TItemRows::ToDoView},
     {u"print",
      u"print outline|todo|projects|goals|done --pdf FILE [--context NAME|ID] [--included | "
      u"--no-included] [--without-subitems]",

@@ -219,7 +219,7 @@ void Why(TCliContext& context)
     const QString id = context.arguments.Positional(u"item id"_qs);
     context.arguments.Finish();
     const TTask& item = session.Item(id);
-    session.RefreshViews(TItemRows::ToDoView, choice.context, choice.includeIncluded);
+    session.RefreshViews(choice.context, choice.includeIncluded);
     const TWhyAnswer answer = Answer(session.core(), item);
     if (context.output.Json())
         PrintJson(context.output, item, answer);

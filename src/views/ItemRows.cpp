@@ -13,10 +13,17 @@ TItemRows::TItemRows(TOutline& outline, TTodoView& todo, TProjectsView& projects
     : outline_(outline), todo_(todo), projects_(projects), goals_(goals), done_(done)
 {}
 
+void TItemRows::BuildOnly(TViews views)
+{
+    built_ = views;
+    // An outline node is made with its item, wherever it is shown; only its text and check
+    // box are left unwritten.
+    outline_.SetWritten(views.testFlag(OutlineView));
+}
+
 void TItemRows::UpdateRows(TTask& item)
 {
-    if (built_.testFlag(OutlineView))
-        outline_.UpdateOutlineRow(item);
+    outline_.UpdateOutlineRow(item);
     if (built_.testFlag(ToDoView))
         todo_.UpdateToDoRow(item);
     if (built_.testFlag(ProjectsView))

@@ -28,7 +28,7 @@ public:
     Q_DECLARE_FLAGS(TViews, TView)
     // The windows show every view. The companion prints one and exits: it builds that one
     // only, and the rows of the others stop following their items from then on.
-    void BuildOnly(TViews views) { built_ = views; }
+    void BuildOnly(TViews views);
 
     void UpdateRows(TTask& item) override;
     void DeleteRows(TTask& item) override;

@@ -42,7 +42,7 @@ void TOutline::DeleteItemNode(TTask& item)
 void TOutline::UpdateOutlineRow(TTask& item)
 {
     TOutlineNode* node = item.OutlineNode();
-    if (!node)
+    if (!node || !written_)
         return;
     tree_.SetText(node, NodeText(item));
     UpdateOutlineCheck(item);
@@ -65,7 +65,7 @@ QString TOutline::NodeText(const TTask& item)
 void TOutline::UpdateOutlineCheck(TTask& item)
 {
     TOutlineNode* node = item.OutlineNode();
-    if (!node)
+    if (!node || !written_)
         return;
     TCheckState check = TCheckState::None;
     if (item.TaskType() != TTaskType::Area)

@@ -26,6 +26,9 @@ public:
     void AddItemNode(TTask& item);
     // Removes the item's node with every node below it, clearing each of their items' links.
     void DeleteItemNode(TTask& item);
+    // Whether the nodes' texts and check boxes are written; nodes are made either way. Left
+    // unwritten where nothing shows the outline, as for most of the companion's commands.
+    void SetWritten(bool written) { written_ = written; }
     // Colour, name, check box, notes star and, if configured, the due date.
     void UpdateOutlineRow(TTask& item);
     // No box for an area; otherwise ticked exactly when the item is done.
@@ -59,4 +62,5 @@ private:
 
     TOutlineTree tree_;
     bool updating_ = false;
+    bool written_ = true;
 };
