@@ -96,7 +96,8 @@ void AppendEscaped(std::string& out, QStringView text)
 {
     while (!text.isEmpty()) {
         const char16_t* const run = text.utf16();
-        const auto runEnd = std::find_if_not(run, run + text.size(), IsPlainAscii);
+        const auto runEnd =
+            std::find_if_not(run, run + text.size(), [](char16_t c) { return IsPlainAscii(c); });
         const std::size_t start = out.size();
         out.resize(start + std::size_t(runEnd - run));
         std::transform(run, runEnd, out.begin() + std::ptrdiff_t(start),
