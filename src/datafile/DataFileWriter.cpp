@@ -13,6 +13,7 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -143,11 +144,38 @@ void AddNumber(std::string& out, std::string_view name, int number)
     CloseElement(out, name);
 }
 
+// The date of each day in the file's form, worked out once per day: a save writes three dates
+// for every item, on a few thousand days.
+class TDateTexts {
+public:
+    explicit TDateTexts(const TRegionalSettings& regional) : regional_(regional) {}
+
+    // The date part of the value, escaped.
+    const std::string& Of(TDateTime value)
+    {
+        const QDate date = DateTime::ToDate(value);
+        auto [text, made] = texts_.try_emplace(date.toJulianDay());
+        if (made) {
+            formatted_.resize(0);
+            regional_.AppendDate(formatted_, value);
+            AppendEscaped(text->second, formatted_);
+        }
+        return text->second;
+    }
+
+private:
+    const TRegionalSettings& regional_;
+    std::unordered_map<qint64, std::string> texts_;
+    QString formatted_;
+};
+
 // Puts an item's elements straight into the document: numbers, flags and ids without a text of
-// their own, dates through one reused text.
+// their own, dates from the texts of their days.
 class TElementWriter final : public ITaskElementSink {
 public:
-    explicit TElementWriter(std::string& out) : out_(out), regional_(Core().Regional()) {}
+    explicit TElementWriter(std::string& out)
+        : out_(out), regional_(Core().Regional()), dates_(regional_)
+    {}
 
     void Text(const char* name, QStringView text) override { AddText(out_, name, text); }
     void Id(const char* name, const QUuid& id) override
@@ -166,21 +194,32 @@ public:
     }
     void Date(const char* name, TDateTime value) override
     {
-        date_.resize(0);
-        regional_.AppendDate(date_, value);
-        AddText(out_, name, date_);
+        OpenElement(out_, name);
+        out_ += dates_.Of(value);
+        CloseElement(out_, name);
     }
+    // As the regional settings put a date and time: the date alone at midnight, else the date,
+    // a blank and the time.
     void DateTime(const char* name, TDateTime value) override
     {
-        date_.resize(0);
-        regional_.AppendDateTime(date_, value);
-        AddText(out_, name, date_);
+        if (DateTime::IsMidnight(value)) {
+            Date(name, value);
+            return;
+        }
+        OpenElement(out_, name);
+        out_ += dates_.Of(value);
+        out_ += ' ';
+        time_.resize(0);
+        regional_.AppendTime(time_, value);
+        AppendEscaped(out_, time_);
+        CloseElement(out_, name);
     }
 
 private:
     std::string& out_;
     const TRegionalSettings& regional_;
-    QString date_;
+    TDateTexts dates_;
+    QString time_;
 };
 
 constexpr char rootName[] = "document";
