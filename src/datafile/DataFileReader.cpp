@@ -9,6 +9,7 @@
 #include "model/Tasks.h"
 #include "platform/DateFormDetector.h"
 #include "platform/Error.h"
+#include "platform/Text.h"
 #include "views/Outline.h"
 
 #include <QLocale>
@@ -94,13 +95,6 @@ private:
 QString ValueOf(const pugi::xml_node& parent, const char* name)
 {
     return TextOf(parent.child(name));
-}
-
-std::optional<int> IntegerOf(const QString& text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? std::optional(value) : std::nullopt;
 }
 
 // pugixml counts in bytes; a person counts lines.

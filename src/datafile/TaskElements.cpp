@@ -6,6 +6,7 @@
 #include "model/Tasks.h"
 #include "platform/Error.h"
 #include "platform/Guid.h"
+#include "platform/Text.h"
 #include "views/OutlineTree.h"
 
 #include <QStringList>
@@ -21,11 +22,10 @@ QString FlagText(bool on)
 
 int RequiredIntegerOf(QStringView text)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
+    const std::optional<int> value = IntegerOf(text);
+    if (!value)
         throw TError(u"'" + text.toString() + u"' is not a valid integer value");
-    return value;
+    return *value;
 }
 
 // While the program runs the expanded state lives in the outline; an item that has no node (the
@@ -150,9 +150,8 @@ QString Mismatch(const TElementEntry& entry, QStringView text)
     case TForm::Flag:
         return IsFlag(text) ? QString() : u"true or false"_qs;
     case TForm::Integer: {
-        bool ok = false;
-        const int value = text.toInt(&ok);
-        return ok && value >= entry.minimum && value <= entry.maximum
+        const std::optional<int> value = IntegerOf(text);
+        return value && *value >= entry.minimum && *value <= entry.maximum
                    ? QString()
                    : u"a whole number from " + QString::number(entry.minimum) + u" to " +
                          QString::number(entry.maximum);

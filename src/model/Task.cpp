@@ -34,13 +34,6 @@ TTaskType SubitemType(TTaskType parentType)
     return TTaskType::Area;
 }
 
-std::optional<int> IntegerOf(QStringView text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? std::optional(value) : std::nullopt;
-}
-
 // Stores the value that was read, else the fallback; false for the fallback. The fallback is
 // made only when needed: reading a file would otherwise ask the clock for every item.
 template <typename T, typename Fallback>

@@ -1,5 +1,26 @@
 #include "platform/Text.h"
 
+std::optional<int> IntegerOf(QStringView text)
+{
+    // Nine digits never overflow.
+    if (!text.isEmpty() && text.size() <= 9) {
+        int value = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            if (c.unicode() < u'0' || c.unicode() > u'9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        if (digits)
+            return value;
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
 QString AsciiLower(const QString& text)
 {
     // The copy stays shared with the text until a letter actually changes.
