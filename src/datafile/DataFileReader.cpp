@@ -122,6 +122,24 @@ private:
     TRegionalSettings previous_;
 };
 
+// The one moment the items of a load are read at: what an item lacks (a date, a stamp) and the
+// year two-digit years fall around come from it. Asking the system clock six times for every
+// item cost more than the numbers it read.
+class TReadingMoment {
+public:
+    TReadingMoment() : previous_(Core().Clock()), moment_(previous_.Now())
+    {
+        Core().SetClock(&moment_);
+    }
+    ~TReadingMoment() { Core().SetClock(&previous_); }
+    TReadingMoment(const TReadingMoment&) = delete;
+    TReadingMoment& operator=(const TReadingMoment&) = delete;
+
+private:
+    const IClock& previous_;
+    const TFixedClock moment_;
+};
+
 // Each step shows what it does and clears the status at its end.
 void StepBegins(const QString& key)
 {
@@ -408,6 +426,7 @@ void TDataFileReader::ReadItems()
 {
     StepBegins(u"Reading items"_qs);
     pugi::xml_node section = document_->Required(document_->tasks, "tasks");
+    const TReadingMoment moment;
     Core().ClearViews();
     Core().Tasks()->Clear();
     const std::optional<TRegionalSettings> recorded = document_->RecordedForms();

@@ -15,6 +15,7 @@ class TstDataFileReader : public QObject {
 private Q_SLOTS:
     void item_valuesAndFallbacks_data();
     void item_valuesAndFallbacks();
+    void missingStamps_takeTheMomentOfTheLoad();
     void item_parents_data();
     void item_parents();
     void failures_endTheLoad_data();
@@ -209,6 +210,35 @@ void TstDataFileReader::item_valuesAndFallbacks()
     const TTask* item = Core().Tasks()->FindById(*Guid::FromRegistryText(Id(2)));
     QVERIFY(item);
     QTEST(Field(*item, field), "expected");
+}
+
+// A clock that moves on a second each time it is asked.
+class TTickingClock final : public IClock {
+public:
+    explicit TTickingClock(TDateTime start) : now_(start) {}
+    TDateTime Now() const override { return now_ += 1.0 / 86400; }
+
+private:
+    mutable TDateTime now_;
+};
+
+void TstDataFileReader::missingStamps_takeTheMomentOfTheLoad()
+{
+    TTestCore test;
+    TTickingClock ticking(TTestCore::DefaultNow());
+    Core().SetClock(&ticking);
+    QString tasks;
+    for (int number = 1; number <= 3; ++number)
+        tasks += Xml::Task(Id(number), {{u"name"_qs, u"Item"_qs}});
+    ReadDocument(Xml::Document(tasks));
+
+    QSet<TDateTime> stamps;
+    for (const TTask& item : Core().Tasks()->Items())
+        stamps << item.Created() << item.LastModified();
+    QCOMPARE(stamps.size(), 1);
+    // The load gave the clock back.
+    QCOMPARE(&Core().Clock(), &ticking);
+    Core().SetClock(&test.clock());
 }
 
 void TstDataFileReader::item_parents_data()
