@@ -65,6 +65,29 @@ QString TextOf(const pugi::xml_node& element)
                         : QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
+// Widens the text into out, one UTF-16 unit per byte, when it is all ASCII; false when it is
+// not, out then holding a part of it. Eight bytes are looked at together where they can be.
+bool WidenAscii(std::string_view text, char16_t* out)
+{
+    constexpr quint64 highBits = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & highBits) != 0)
+            return false;
+        for (std::size_t k = 0; k < 8; ++k)
+            out[i + k] = static_cast<unsigned char>(text[i + k]);
+    }
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80)
+            return false;
+        out[i] = byte;
+    }
+    return true;
+}
+
 // Element texts decoded into one buffer, reused for every element of every item: most are short
 // ASCII words, numbers, ids and dates, which need no string of their own. A view lasts until the
 // next text is taken.
@@ -73,21 +96,17 @@ public:
     QStringView Of(const pugi::xml_node& element)
     {
         const std::string_view text = Utf8TextOf(element, joined_);
-        text_.resize(qsizetype(text.size()));
-        char16_t* const out = reinterpret_cast<char16_t*>(text_.data());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            if (byte >= 0x80) {
-                text_ = QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
-                return text_;
-            }
-            out[i] = byte;
-        }
-        return text_;
+        if (ascii_.size() < text.size())
+            ascii_.resize(text.size());
+        if (WidenAscii(text, ascii_.data()))
+            return QStringView(ascii_.data(), qsizetype(text.size()));
+        decoded_ = QString::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
+        return decoded_;
     }
 
 private:
-    QString text_;
+    std::vector<char16_t> ascii_;
+    QString decoded_;
     QByteArray joined_;
 };
 

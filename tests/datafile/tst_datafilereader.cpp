@@ -179,6 +179,13 @@ void TstDataFileReader::item_valuesAndFallbacks_data()
     row("name split by a comment", top, {{u"name"_qs, u"Ho<!-- x -->me"_qs}}, u"name"_qs,
         u"Home"_qs);
     row("name of blanks", top, {{u"name"_qs, u"   "_qs}}, u"name"_qs, u"   "_qs);
+    // ASCII is read eight bytes at a time: other characters within the first eight, after
+    // them, and a text of eight exactly.
+    row("name with an accent early", top, {{u"name"_qs, u"Zahradní brána"_qs}}, u"name"_qs,
+        u"Zahradní brána"_qs);
+    row("name with a dash late", top, {{u"name"_qs, u"Plant the garden — soon"_qs}}, u"name"_qs,
+        u"Plant the garden — soon"_qs);
+    row("name of eight letters", top, {{u"name"_qs, u"Tomatoes"_qs}}, u"name"_qs, u"Tomatoes"_qs);
     row("name with child elements: only its own text", top, {{u"name"_qs, u"Home<b>bold</b>"_qs}},
         u"name"_qs, u"Home"_qs);
     row("no name: empty", top, {{u"-name"_qs, {}}}, u"name"_qs, QString());
