@@ -38,10 +38,11 @@ enum class TTagKind : quint8 {
 };
 
 struct TTag {
+    TTag() = default;
     TTag(TTagKind tagKind, qsizetype tagLength) : kind(tagKind), length(tagLength) {}
 
-    TTagKind kind;
-    qsizetype length;
+    TTagKind kind = TTagKind::Image;
+    qsizetype length = 0;
     int image = -1;
     TMarkupColor color = TMarkupColor::Default;
     bool smallFont = false;
@@ -120,7 +121,8 @@ bool StartsWith(QStringView text, QStringView prefix)
            std::memcmp(text.data(), prefix.data(), std::size_t(prefix.size()) * sizeof(QChar)) == 0;
 }
 
-// The construct at the start of rest (which begins with "<"), if it is exactly one.
+// The construct at the start of rest (which begins with "<"), if it is exactly one. The
+// character after "<" tells which constructs can be there.
 std::optional<TTag> ReadTag(QStringView rest)
 {
     struct TFixedTag {
@@ -132,85 +134,93 @@ std::optional<TTag> ReadTag(QStringView rest)
                                                             {u"</b>", TTagKind::BoldClose},
                                                             {u"</a>", TTagKind::LinkClose},
                                                             {u"</font>", TTagKind::FontClose}}};
+    if (rest.size() < 2)
+        return std::nullopt;
+    const QChar second = rest[1];
     for (const TFixedTag& fixed : fixedTags) {
-        if (StartsWith(rest, fixed.text))
+        if (fixed.text[1] == second && StartsWith(rest, fixed.text))
             return TTag{fixed.kind, fixed.text.size()};
     }
-    constexpr QStringView smallFont = u"<font size=\"6\">";
-    if (StartsWith(rest, smallFont)) {
-        TTag tag{TTagKind::FontOpen, smallFont.size()};
-        tag.smallFont = true;
-        return tag;
+    switch (second.unicode()) {
+    case u'f': {
+        constexpr QStringView smallFont = u"<font size=\"6\">";
+        if (StartsWith(rest, smallFont)) {
+            TTag tag{TTagKind::FontOpen, smallFont.size()};
+            tag.smallFont = true;
+            return tag;
+        }
+        if (StartsWith(rest, u"<font color=\""))
+            return ReadFontColor(rest);
+        return std::nullopt;
     }
-    if (StartsWith(rest, u"<font color=\""))
-        return ReadFontColor(rest);
-    if (StartsWith(rest, u"<img src=\"idx:"))
-        return ReadImage(rest);
-    if (StartsWith(rest, u"<a href=\""))
-        return ReadLink(rest);
-    return std::nullopt;
+    case u'i':
+        return StartsWith(rest, u"<img src=\"idx:") ? ReadImage(rest) : std::nullopt;
+    case u'a':
+        return StartsWith(rest, u"<a href=\"") ? ReadLink(rest) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
-// Calls visit(position, tag) for every well-formed tag, left to right.
-template <typename Visit> void ForEachTag(QStringView markup, Visit&& visit)
+// A well-formed tag at its place, and whether it takes effect.
+struct TFoundTag {
+    qsizetype position = 0;
+    TTag tag;
+    bool matched = false;
+};
+// A cell's few tags need no allocation.
+using TFoundTags = QVarLengthArray<TFoundTag, 16>;
+
+// Every well-formed tag, left to right, and which take effect. Each pair kind nests on its own,
+// so "<b>x<font color="clRed">y</b>z</font>" is bold "xy" and red "yz", and an opening tag
+// without its closing tag (or a closing tag without an opening one) stays text.
+TFoundTags FindTags(QStringView markup)
 {
+    using TOpenTags = QVarLengthArray<qsizetype, 8>;
+    TFoundTags found;
+    TOpenTags openFonts, openLinks, openBolds;
+    const auto close = [&found](TOpenTags& open) {
+        if (open.empty())
+            return;
+        found[open.back()].matched = true;
+        found.back().matched = true;
+        open.pop_back();
+    };
     qsizetype position = markup.indexOf(u'<');
     while (position >= 0) {
         qsizetype next = position + 1;
         if (const std::optional<TTag> tag = ReadTag(markup.sliced(position))) {
-            visit(position, *tag);
             next = position + tag->length;
+            const qsizetype number = found.size();
+            found.push_back(
+                {position, *tag, tag->kind == TTagKind::Image || tag->kind == TTagKind::Break});
+            switch (tag->kind) {
+            case TTagKind::Image:
+            case TTagKind::Break:
+                break;
+            case TTagKind::FontOpen:
+                openFonts.push_back(number);
+                break;
+            case TTagKind::LinkOpen:
+                openLinks.push_back(number);
+                break;
+            case TTagKind::BoldOpen:
+                openBolds.push_back(number);
+                break;
+            case TTagKind::FontClose:
+                close(openFonts);
+                break;
+            case TTagKind::LinkClose:
+                close(openLinks);
+                break;
+            case TTagKind::BoldClose:
+                close(openBolds);
+                break;
+            }
         }
         position = markup.indexOf(u'<', next);
     }
-}
-
-// Which tags take effect, by their number in reading order. Each pair kind nests on its own, so
-// "<b>x<font color="clRed">y</b>z</font>" is bold "xy" and red "yz", and an opening tag without
-// its closing tag (or a closing tag without an opening one) stays text. A cell's few tags need
-// no allocation.
-using TMatchedTags = QVarLengthArray<bool, 32>;
-
-TMatchedTags MatchTags(QStringView markup)
-{
-    using TOpenTags = QVarLengthArray<qsizetype, 8>;
-    TMatchedTags matched;
-    TOpenTags openFonts, openLinks, openBolds;
-    ForEachTag(markup, [&](qsizetype, const TTag& tag) {
-        const qsizetype number = matched.size();
-        matched.push_back(tag.kind == TTagKind::Image || tag.kind == TTagKind::Break);
-        const auto close = [&](TOpenTags& open) {
-            if (open.empty())
-                return;
-            matched[open.back()] = true;
-            matched[number] = true;
-            open.pop_back();
-        };
-        switch (tag.kind) {
-        case TTagKind::Image:
-        case TTagKind::Break:
-            break;
-        case TTagKind::FontOpen:
-            openFonts.push_back(number);
-            break;
-        case TTagKind::LinkOpen:
-            openLinks.push_back(number);
-            break;
-        case TTagKind::BoldOpen:
-            openBolds.push_back(number);
-            break;
-        case TTagKind::FontClose:
-            close(openFonts);
-            break;
-        case TTagKind::LinkClose:
-            close(openLinks);
-            break;
-        case TTagKind::BoldClose:
-            close(openBolds);
-            break;
-        }
-    });
-    return matched;
+    return found;
 }
 
 // The style in force while reading: each matched opening tag saves what its closing tag restores.
@@ -269,26 +279,24 @@ private:
 // text only when there is some.
 template <typename Sink> void ReadPieces(QStringView markup, Sink& sink)
 {
-    const TMatchedTags matched = MatchTags(markup);
     TStyleState state;
     qsizetype textStart = 0;
-    qsizetype number = 0;
     const auto text = [&](QStringView piece) {
         if (!piece.isEmpty())
             sink.Text(piece, state.Style());
     };
-    ForEachTag(markup, [&](qsizetype position, const TTag& tag) {
-        if (!matched[number++])
-            return; // stays part of the text around it
-        text(markup.sliced(textStart, position - textStart));
-        textStart = position + tag.length;
-        if (tag.kind == TTagKind::Image)
-            sink.Image(tag.image, state.Style());
-        else if (tag.kind == TTagKind::Break)
+    for (const TFoundTag& found : FindTags(markup)) {
+        if (!found.matched)
+            continue; // stays part of the text around it
+        text(markup.sliced(textStart, found.position - textStart));
+        textStart = found.position + found.tag.length;
+        if (found.tag.kind == TTagKind::Image)
+            sink.Image(found.tag.image, state.Style());
+        else if (found.tag.kind == TTagKind::Break)
             sink.Break(state.Style());
         else
-            state.Apply(tag);
-    });
+            state.Apply(found.tag);
+    }
     text(markup.sliced(textStart));
 }
 
