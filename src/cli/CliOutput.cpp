@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -139,24 +140,28 @@ QString TCliOutput::Readable(QStringView markup) const
 
 void TCliOutput::PrintTable(const QList<QStringList>& rows)
 {
+    // Each cell's width is taken once, in the order the cells are printed.
+    std::vector<qsizetype> cellWidths;
     QList<qsizetype> widths;
     for (const QStringList& row : rows) {
         for (qsizetype column = 0; column < row.size(); ++column) {
             if (widths.size() <= column)
                 widths.append(0);
-            widths[column] = qMax(widths[column], VisibleWidth(row.at(column)));
+            cellWidths.push_back(VisibleWidth(row.at(column)));
+            widths[column] = qMax(widths[column], cellWidths.back());
         }
     }
+    auto cellWidth = cellWidths.cbegin();
+    QString line;
     for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            const QString& cell = row.at(column);
-            line += cell;
+        line.resize(0);
+        for (qsizetype column = 0; column < row.size(); ++column, ++cellWidth) {
+            line += row.at(column);
             // Padded in place: a blank string per cell would cost an allocation each.
             if (column + 1 < row.size())
-                line.resize(line.size() + widths[column] - VisibleWidth(cell) + 2, u' ');
+                line.resize(line.size() + widths[column] - *cellWidth + 2, u' ');
         }
-        out_ << line.trimmed() << u'\n';
+        out_ << QStringView(line).trimmed() << u'\n';
     }
     out_.flush();
 }
