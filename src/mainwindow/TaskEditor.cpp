@@ -157,9 +157,7 @@ void TTaskEditor::LoadControls()
     page.tbEffort->setValue(item.Effort());
     page.dtDeadline->SetValue(item.NextDate());
     page.dtNextDate->SetValue(item.NextDate());
-    const TContexts& contexts = *Core().Contexts();
-    // A context that is gone shows as Anywhere, the first entry.
-    contexts.SelectInChooser(choosers_.context, contexts.FindById(item.ContextId()));
+    SelectContext(item);
     choosers_.accomplish.Select(int(item.AccomplishType()));
     choosers_.leadType.Select(int(item.LeadType()));
     choosers_.repeatType.Select(int(item.RepeatType()));
@@ -169,6 +167,20 @@ void TTaskEditor::LoadControls()
     page.chkDependOnPreviousItem->setChecked(item.DependOnPrevious());
     RefreshInfo();
     AdjustLayout();
+}
+
+void TTaskEditor::SelectContext(const TTask& item)
+{
+    const TContexts& contexts = *Core().Contexts();
+    const TKavContext* context = contexts.FindById(item.ContextId());
+    // Entry i is context i: two contexts alike in name and type are told apart by place, as
+    // the write tells them apart. A context that is gone shows as Anywhere, the first entry.
+    const int entry = context ? contexts.IndexOf(context) : -1;
+    if (entry >= 0 && entry < choosers_.context.Count() &&
+        choosers_.context.Entry(entry) == context->Markup())
+        choosers_.context.Select(entry);
+    else
+        contexts.SelectInChooser(choosers_.context, context);
 }
 
 QString TTaskEditor::ImportanceCaption(const TTask& item) const

@@ -60,6 +60,7 @@ private:
     void ParentClick();
     void cboxTaskContextKeyDown(QChar key);
     QString ImportanceCaption(const TTask& item) const;
+    void SelectContext(const TTask& item);
 
     QTabWidget& pager_;
     TEditorChoosers choosers_;

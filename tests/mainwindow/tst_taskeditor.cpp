@@ -41,6 +41,7 @@ private Q_SLOTS:
     void commit_finishedStatusLeavesTheDoneFlag();
     void commit_dateOfThePickerShown();
     void missingContext_showsAnywhereAndBecomesIt();
+    void sameLookingContexts_keepTheChosenOne_data();
     void sameLookingContexts_keepTheChosenOne();
     void untouchedValues_stayAsStored();
     void datePicker_shortFormFourDigitYearKeepsTheTime();
@@ -347,21 +348,34 @@ void TestTaskEditor::missingContext_showsAnywhereAndBecomesIt()
 }
 
 // Two contexts with one name and type look alike in the chooser: the item keeps its own.
+void TestTaskEditor::sameLookingContexts_keepTheChosenOne_data()
+{
+    QTest::addColumn<bool>("onTheFirst");
+    QTest::newRow("the first of two") << true;
+    QTest::newRow("the last of two") << false;
+}
+
+// Two places called Office: an item on either stays on its own through an edit of anything else.
 void TestTaskEditor::sameLookingContexts_keepTheChosenOne()
 {
+    QFETCH(bool, onTheFirst);
     TEditorFixture fixture;
     TContexts& contexts = *fixture.core().Contexts();
+    TKavContext* first = contexts.Get(1);
     TKavContext* twin = contexts.Add();
-    twin->SetName(u"Office"_s);
+    twin->SetName(first->Name());
+    twin->SetContextType(first->ContextType());
+    QCOMPARE(twin->Markup(), first->Markup());
+    TKavContext* own = onTheFirst ? first : twin;
     TTask* item = fixture.Item(u"Send report"_s);
-    item->SetContextId(twin->Id());
+    item->SetContextId(own->Id());
     fixture.Select(u"Send report"_s);
-    QCOMPARE(fixture.Page().cboxTaskContext->currentIndex(), contexts.IndexOf(twin));
+    QCOMPARE(fixture.Page().cboxTaskContext->currentIndex(), contexts.IndexOf(own));
 
     fixture.Page().tbEffort->setValue(20);
 
     QTRY_COMPARE(item->Effort(), 20);
-    QCOMPARE(item->ContextId(), twin->Id());
+    QCOMPARE(item->ContextId(), own->Id());
 }
 
 // Values the controls cannot show as stored are written back only when the user changes them.
