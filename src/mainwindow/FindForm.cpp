@@ -3,6 +3,7 @@
 #include "app/AppCore.h"
 #include "app/Config.h"
 #include "widgets/ColourScheme.h"
+#include "widgets/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,13 +15,6 @@ namespace {
 
 // The client area at least: wider as the user likes, never taller; the fonts may ask for more.
 constexpr QSize ClientSize{332, 95};
-
-template <typename TWidget> TWidget* Named(const QString& name)
-{
-    auto* widget = new TWidget;
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "views/Outline.h"
 #include "views/OutlineTree.h"
+#include "widgets/GuardedClick.h"
 #include "widgets/MarkupComboBox.h"
 #include "widgets/MarkupLabel.h"
 
@@ -121,8 +122,7 @@ void TTaskEditor::BindControls()
             [this](QChar key) { Core().Guarded([&] { cboxTaskContextKeyDown(key); }); });
     page.cboxTaskContext->installEventFilter(this);
 
-    connect(page.btnNextRepeat, &QToolButton::clicked, this,
-            [this] { Core().Guarded([this] { NextRepeatClick(); }); });
+    OnClick(page.btnNextRepeat, this, [this] { NextRepeatClick(); });
     const auto parentClick = [this] { Core().Guarded([this] { ParentClick(); }); };
     connect(page.labParentTask, &TMarkupLabel::clicked, this, parentClick);
     connect(page.labParentTask, &TMarkupLabel::doubleClicked, this, parentClick);

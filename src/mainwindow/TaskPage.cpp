@@ -5,6 +5,7 @@
 #include "mainwindow/EditorChoosers.h"
 #include "widgets/MarkupComboBox.h"
 #include "widgets/MarkupLabel.h"
+#include "widgets/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,20 +34,14 @@ constexpr int PriorityWidth = 222;
 // The effort's label stands 65 pixels above the page's bottom edge.
 constexpr int BottomMargin = 20;
 
-template <typename Widget> Widget* Named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLabel* NewLabel(const QString& name)
 {
-    return Named(new QLabel, name);
+    return Named<QLabel>(name);
 }
 
 QSlider* NewSlider(const QString& name)
 {
-    auto* slider = Named(new QSlider(Qt::Horizontal), name);
+    auto* slider = Named<QSlider>(name, Qt::Horizontal);
     slider->setRange(0, 100);
     slider->setPageStep(10);
     slider->setFixedWidth(SliderWidth);
@@ -55,7 +50,7 @@ QSlider* NewSlider(const QString& name)
 
 QSpinBox* NewCount(const QString& name, int minimum)
 {
-    auto* count = Named(new QSpinBox, name);
+    auto* count = Named<QSpinBox>(name);
     count->setRange(minimum, 99);
     // Two digits and the arrows, whatever the style needs for them.
     count->setFixedWidth(std::max(CountWidth, count->sizeHint().width()));
@@ -72,30 +67,27 @@ template <typename Widget> Widget* Sized(Widget* widget, int width)
 
 TTaskPage::TTaskPage(TEditorChoosers& choosers, const TIconImages& icons, QWidget* parent)
     : QWidget(parent), labTaskType(NewLabel(u"labTaskType"_qs)),
-      cboxTaskType(Named(new TMarkupComboBox(choosers.type, icons), u"cboxTaskType"_qs)),
-      labTaskName(NewLabel(u"labTaskName"_qs)), edTask(Named(new QLineEdit, u"edTask"_qs)),
-      labParentTask(Named(new TMarkupLabel(icons), u"labParentTask"_qs)),
+      cboxTaskType(Named<TMarkupComboBox>(u"cboxTaskType"_qs, choosers.type, icons)),
+      labTaskName(NewLabel(u"labTaskName"_qs)), edTask(Named<QLineEdit>(u"edTask"_qs)),
+      labParentTask(Named<TMarkupLabel>(u"labParentTask"_qs, icons)),
       tbImportance(NewSlider(u"tbImportance"_qs)), labTaskContext(NewLabel(u"labTaskContext"_qs)),
-      cboxTaskContext(Named(new TMarkupComboBox(choosers.context, icons), u"cboxTaskContext"_qs)),
+      cboxTaskContext(Named<TMarkupComboBox>(u"cboxTaskContext"_qs, choosers.context, icons)),
       labTaskStatus(NewLabel(u"labTaskStatus"_qs)),
-      cboxStatus(Named(new TMarkupComboBox(choosers.status, icons), u"cboxStatus"_qs)),
+      cboxStatus(Named<TMarkupComboBox>(u"cboxStatus"_qs, choosers.status, icons)),
       labAccomplish(NewLabel(u"labAccomplish"_qs)),
-      cboxAccomplish(Named(new TMarkupComboBox(choosers.accomplish, icons), u"cboxAccomplish"_qs)),
+      cboxAccomplish(Named<TMarkupComboBox>(u"cboxAccomplish"_qs, choosers.accomplish, icons)),
       labRepeatValue(NewLabel(u"labRepeatValue"_qs)),
       spRepeatValue(NewCount(u"spRepeatValue"_qs, 1)),
-      cboxRepeatType(Named(new TMarkupComboBox(choosers.repeatType, icons), u"cboxRepeatType"_qs)),
-      labDeadline(NewLabel(u"labDeadline"_qs)),
-      dtDeadline(Named(new TDatePicker, u"dtDeadline"_qs)),
+      cboxRepeatType(Named<TMarkupComboBox>(u"cboxRepeatType"_qs, choosers.repeatType, icons)),
+      labDeadline(NewLabel(u"labDeadline"_qs)), dtDeadline(Named<TDatePicker>(u"dtDeadline"_qs)),
       labLeadTimeValue(NewLabel(u"labLeadTimeValue"_qs)),
       spLeadTimeValue(NewCount(u"spLeadTimeValue"_qs, 0)),
-      cboxLeadTimeType(
-          Named(new TMarkupComboBox(choosers.leadType, icons), u"cboxLeadTimeType"_qs)),
-      chkDependOnPreviousItem(Named(new QCheckBox, u"chkDependOnPreviousItem"_qs)),
-      labNextDate(NewLabel(u"labNextDate"_qs)),
-      dtNextDate(Named(new TDatePicker, u"dtNextDate"_qs)),
-      btnNextRepeat(Named(new QToolButton, u"btnNextRepeat"_qs)),
-      labEffort(NewLabel(u"labEffort"_qs)), tbEffort(NewSlider(u"tbEffort"_qs)),
-      labPriorityScore(Named(new TMarkupLabel(icons), u"labPriorityScore"_qs))
+      cboxLeadTimeType(Named<TMarkupComboBox>(u"cboxLeadTimeType"_qs, choosers.leadType, icons)),
+      chkDependOnPreviousItem(Named<QCheckBox>(u"chkDependOnPreviousItem"_qs)),
+      labNextDate(NewLabel(u"labNextDate"_qs)), dtNextDate(Named<TDatePicker>(u"dtNextDate"_qs)),
+      btnNextRepeat(Named<QToolButton>(u"btnNextRepeat"_qs)), labEffort(NewLabel(u"labEffort"_qs)),
+      tbEffort(NewSlider(u"tbEffort"_qs)),
+      labPriorityScore(Named<TMarkupLabel>(u"labPriorityScore"_qs, icons))
 {
     setObjectName(u"pgTask"_qs);
     Sized(cboxTaskType, TypeWidth);
