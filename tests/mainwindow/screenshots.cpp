@@ -6,6 +6,7 @@
 // English|Czech.
 
 #include "RealisticFile.h"
+#include "WhenShown.h"
 
 #include "app/AppCore.h"
 #include "mainwindow/Application.h"
@@ -67,31 +68,20 @@ TDateTime Today()
     return DateTime::Compose(QDate(2026, 5, 11), QTime(9, 30));
 }
 
-// Runs the action on the modal window of the type once it shows, laid out and painted. It
-// looks now and then rather than waiting, since the window may come only after the events that
-// run meanwhile.
-template <typename TWindow> void WhenShown(std::function<void(TWindow&)> action)
+// A modal window has been laid out and painted a moment after it shows.
+void LetPaint()
 {
-    auto* look = new QTimer(qApp);
-    look->setInterval(50);
-    QObject::connect(look, &QTimer::timeout, [look, action] {
-        auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        look->deleteLater();
-        look->stop();
-        QTest::qWait(200);
-        action(*window);
-    });
-    look->start();
+    QTest::qWait(200);
 }
 
 // The print dialog as the window's Print command opens it, then its preview.
 void TakePrinting(const TShot& shot, QAction& print, const QString& folder)
 {
-    WhenShown<TfrmPrintOut>([&](TfrmPrintOut& dialog) {
+    WhenShown<TfrmPrintOut>(*qApp, [&](TfrmPrintOut& dialog) {
+        LetPaint();
         dialog.grab().save(folder + u'/' + shot.printFile);
-        WhenShown<TfrmPrintPreview>([&](TfrmPrintPreview& preview) {
+        WhenShown<TfrmPrintPreview>(*qApp, [&](TfrmPrintPreview& preview) {
+            LetPaint();
             preview.grab().save(folder + u'/' + shot.previewFile);
             preview.reject();
         });
@@ -106,7 +96,8 @@ void TakePrinting(const TShot& shot, QAction& print, const QString& folder)
 void TakeSettings(const TShot& shot, QAction& settings, const QString& folder)
 {
     const QString code = shot.language == u"Czech" ? u"cs"_s : u"en"_s;
-    WhenShown<TfrmSettings>([&, code](TfrmSettings& dialog) {
+    WhenShown<TfrmSettings>(*qApp, [&, code](TfrmSettings& dialog) {
+        LetPaint();
         auto* contexts = dialog.findChild<QListWidget*>(u"lvContexts"_s);
         const QList<QListWidgetItem*> rows =
             contexts->findItems(shot.settingsContext, Qt::MatchExactly);
@@ -121,7 +112,8 @@ void TakeSettings(const TShot& shot, QAction& settings, const QString& folder)
         dialog.grab().save(folder + u"/settings-environment-" + code + u".png");
         pages->setCurrentIndex(0);
         contexts->setCurrentRow(contexts->row(rows.first()) + 1);
-        WhenShown<TfrmDeleteContext>([&, code](TfrmDeleteContext& remove) {
+        WhenShown<TfrmDeleteContext>(*qApp, [&, code](TfrmDeleteContext& remove) {
+            LetPaint();
             remove.grab().save(folder + u"/deletecontext-" + code + u".png");
             remove.reject();
         });
@@ -134,7 +126,8 @@ void TakeSettings(const TShot& shot, QAction& settings, const QString& folder)
 // The find dialog as the window's Find command opens it, filled in but not yet sent.
 void TakeFind(const TShot& shot, QAction& find, const QString& folder)
 {
-    WhenShown<TfrmFind>([&](TfrmFind& dialog) {
+    WhenShown<TfrmFind>(*qApp, [&](TfrmFind& dialog) {
+        LetPaint();
         dialog.findChild<QLineEdit*>(u"edSearchedString"_s)->setText(shot.findText);
         dialog.findChild<QCheckBox*>(u"chkIncludingNotes"_s)->setChecked(true);
         QTest::qWait(100);

@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "WhenShown.h"
 
 #include "mainwindow/FindForm.h"
 #include "widgets/MarkupLabel.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 // Find and Find again on the real window: the dialog answered as a user answers it, the
 // current item, the outline and the messages looked at afterwards.
@@ -49,29 +51,17 @@ QString CopyTheFile(const TMainFormFixture& fixture)
     return path;
 }
 
-// Answers the find dialog once it shows, whenever the command opens it: it looks now and then,
-// since the dialog comes only after the events that run meanwhile.
-class TDialogAnswer {
-public:
-    explicit TDialogAnswer(std::function<void(TfrmFind&)> answer)
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
-            auto* dialog = qobject_cast<TfrmFind*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            timer_.stop();
-            answered_ = true;
-            answer(*dialog);
-        });
-        timer_.start();
-    }
-    bool Answered() const { return answered_; }
-
-private:
-    QTimer timer_;
-    bool answered_ = false;
-};
+// Answers the find dialog once it shows, whenever the command opens it; true once answered.
+// The flag is shared with the look-out, which may outlast the caller when the dialog never came.
+std::shared_ptr<bool> Answer(TMainFormFixture& fixture, std::function<void(TfrmFind&)> answer)
+{
+    auto answered = std::make_shared<bool>(false);
+    WhenShown<TfrmFind>(fixture.window(), [answered, answer](TfrmFind& dialog) {
+        *answered = true;
+        answer(dialog);
+    });
+    return answered;
+}
 
 // What the dialog showed on opening.
 struct TFindLook {
@@ -121,10 +111,10 @@ std::function<void(TfrmFind&)> Typing(const QString& text, bool includeNotes, Qt
 [[nodiscard]] bool Find(TMainFormFixture& fixture, const QString& text, bool includeNotes = false,
                         Qt::Key key = Qt::Key_Return, TFindLook* look = nullptr)
 {
-    const TDialogAnswer answer(Typing(text, includeNotes, key, look));
+    const auto answered = Answer(fixture, Typing(text, includeNotes, key, look));
     QTest::keyClick(&fixture.window(), Qt::Key_F, Qt::ControlModifier);
     fixture.window().activateWindow();
-    return answer.Answered() && QTest::qWaitForWindowActive(&fixture.window());
+    return *answered && QTest::qWaitForWindowActive(&fixture.window());
 }
 
 void FindAgain(TMainFormFixture& fixture)
@@ -202,7 +192,7 @@ void TestFindForm::opens_fromMenuKeyAndToolBar()
     QVERIFY(fixture.Button(u"btnFind"_s)->isEnabled());
     QCOMPARE(fixture.Action(u"mnFindAgain"_s)->shortcut(), QKeySequence(Qt::Key_F3));
 
-    const TDialogAnswer answer(Typing(u"water"_s, false, Qt::Key_Enter));
+    const auto answered = Answer(fixture, Typing(u"water"_s, false, Qt::Key_Enter));
     if (control.isEmpty())
         QTest::keyClick(&fixture.window(), Qt::Key_F, Qt::ControlModifier);
     else if (control.startsWith(u"btn"))
@@ -210,7 +200,7 @@ void TestFindForm::opens_fromMenuKeyAndToolBar()
     else
         fixture.Action(control)->trigger();
 
-    QVERIFY(answer.Answered());
+    QVERIFY(*answered);
     QCOMPARE(fixture.CurrentName(), u"Water plants"_s);
 }
 
@@ -352,7 +342,7 @@ void TestFindForm::cancel_searchesNothingAndFindAgainDoesNothing()
     QVERIFY(Find(fixture, u"paint"_s));
     QCOMPARE(fixture.CurrentName(), u"Buy paint"_s);
 
-    const TDialogAnswer answer([byEscape](TfrmFind& dialog) {
+    const auto answered = Answer(fixture, [byEscape](TfrmFind& dialog) {
         Type(dialog.findChild<QLineEdit*>(u"edSearchedString"_s), u"fence"_s);
         if (byEscape)
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -360,7 +350,7 @@ void TestFindForm::cancel_searchesNothingAndFindAgainDoesNothing()
             dialog.close();
     });
     fixture.Action(u"mnFind"_s)->trigger();
-    QVERIFY(answer.Answered());
+    QVERIFY(*answered);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(fixture.CurrentName(), u"Buy paint"_s);
 

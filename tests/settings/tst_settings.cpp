@@ -1,4 +1,5 @@
 #include "../mainwindow/MainFormFixture.h"
+#include "../mainwindow/WhenShown.h"
 
 #include "mainwindow/DataFileWatcher.h"
 #include "model/Contexts.h"
@@ -62,26 +63,6 @@ const QString anywhereId = TContexts::AnywhereId();
 const QString errandsId = u"{00000000-0000-0000-0000-0000000000C1}"_s;
 const QString homeId = u"{00000000-0000-0000-0000-0000000000C2}"_s;
 const QString officeId = u"{00000000-0000-0000-0000-0000000000C3}"_s;
-
-// Runs the work on the modal window of the type as soon as it shows. A window that the work
-// leaves open (a check failed) is closed, so that no failure hangs the test; the look-out goes
-// with its owner, so that a window that never came cannot leave it to a later test.
-template <typename TWindow> void WhenShown(QObject& owner, std::function<void(TWindow&)> work)
-{
-    auto* look = new QTimer(&owner);
-    look->setInterval(10);
-    QObject::connect(look, &QTimer::timeout, [look, work] {
-        QPointer<TWindow> window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        look->stop();
-        look->deleteLater();
-        work(*window);
-        if (window && window->isVisible())
-            window->reject();
-    });
-    look->start();
-}
 
 template <typename T> T* Child(QWidget& window, const QString& name)
 {
