@@ -312,7 +312,9 @@ void TTaskEditor::WriteControls(TTask& item)
     item.SetStatus(choosers_.ChosenStatus(item.Status()));
     item.SetLeadValue(NumberFrom(page.spLeadTimeValue, item.LeadValue()));
     item.SetRepeatValue(NumberFrom(page.spRepeatValue, item.RepeatValue()));
-    item.SetName(page.edTask->text());
+    // Only a name the user edited: the edit holds a very long name cut.
+    if (page.edTask->isModified())
+        item.SetName(page.edTask->text());
     item.SetImportance(NumberFrom(page.tbImportance, item.Importance()));
     if (memNotes_->IsEdited())
         item.SetNote(memNotes_->TakeText());

@@ -28,7 +28,9 @@ TContextEditor::TContextEditor(QLineEdit& name, TMarkupComboBox& type, TChooser&
     : name_(name), type_(type), types_(types),
       subContexts_(std::make_unique<TSubContextsListView>(subContexts, icons))
 {
-    connect(&name_, &QLineEdit::textChanged, this, &TContextEditor::NameChange);
+    // The user's edits only: a name longer than the field holds shows cut, and showing a
+    // context must not rename it.
+    connect(&name_, &QLineEdit::textEdited, this, &TContextEditor::NameChange);
     connect(&type_, &TMarkupComboBox::entryChosen, this, &TContextEditor::TypeChosen);
     SetContext(nullptr);
 }

@@ -389,11 +389,16 @@ void TestTaskEditor::untouchedValues_stayAsStored()
     const TDateTime stored = DateTime::Compose(QDate(2026, 3, 20), QTime(17, 45));
     item->SetNextDate(stored);
     item->SetAccomplishType(TAccomplishType::ByDueDate);
-    fixture.Select(u"Send report"_s);
+    // Longer than a line edit holds: the edit shows it cut.
+    const QString longName = u"Send report "_s.repeated(4000);
+    item->SetName(longName);
+    fixture.core().Outline()->SelectItemNode(item);
+    QCOMPARE_LT(fixture.Page().edTask->text().size(), longName.size());
 
     fixture.Page().tbEffort->setValue(20);
 
     QTRY_COMPARE(item->Effort(), 20);
+    QCOMPARE(item->Name(), longName);
     QCOMPARE(item->RepeatValue(), 0);
     QCOMPARE(item->LeadValue(), 250);
     QCOMPARE(item->Importance(), 140);

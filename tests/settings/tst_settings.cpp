@@ -375,8 +375,11 @@ void TestSettings::rename_marksModifiedWhileSelectingDoesNot()
 {
     TMainFormFixture fixture;
     fixture.Start({fixture.CopySmallFile()});
+    // Longer than a line edit holds: the name field shows it cut.
+    const QString longName = u"Office PC "_s.repeated(4000);
+    Context(u"{00000000-0000-0000-0000-0000000000C4}"_s)->SetName(longName);
     RunSettings(fixture, [&](TfrmSettings& dialog) {
-        for (const QString& row : {u"Office PC"_s, u"Home"_s, u"Office"_s})
+        for (const QString& row : {longName, u"Home"_s, u"Office"_s})
             SelectRow(dialog, row);
         Child<QTabWidget>(dialog, u"pgrSettings"_s)->setCurrentIndex(1);
         QVERIFY(!fixture.core().DataFile()->IsModified());
@@ -396,6 +399,7 @@ void TestSettings::rename_marksModifiedWhileSelectingDoesNot()
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     QCOMPARE(Context(officeId)->Name(), u"Office 2"_s);
+    QCOMPARE(Context(u"{00000000-0000-0000-0000-0000000000C4}"_s)->Name(), longName);
     QVERIFY(fixture.Button(u"btnSave"_s)->isEnabled());
     // The to-do chooser shows the new name.
     QVERIFY(fixture.core().TodoView()->ContextChooser().Entries().contains(
