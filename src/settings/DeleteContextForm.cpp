@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -67,7 +68,9 @@ void TfrmDeleteContext::BuildLayout(const TIconImages& icons)
 void TfrmDeleteContext::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Core().Guarded([this] { FormShow(); });
+    // A window brought back from the task bar keeps the user's choice.
+    if (!event->spontaneous())
+        Core().Guarded([this] { FormShow(); });
 }
 
 void TfrmDeleteContext::FormShow()
