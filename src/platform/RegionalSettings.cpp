@@ -296,53 +296,6 @@ QString DayPeriodText(QStringView letters, const QString& designator)
     return designator;
 }
 
-// The Julian days of 1 January of the year 1 and 31 December 9999, between which the calendar's
-// arithmetic below holds.
-constexpr qint64 firstDayOfYearOne = 1721426;
-constexpr qint64 lastDayOfYear9999 = 5373484;
-// 1 January 1970 as a Julian day.
-constexpr qint64 unixEpochDay = 2440588;
-
-// The day of a date of the year 1 or later, by integer arithmetic on the proleptic Gregorian
-// calendar (as Qt's own, which costs a few hundred instructions a date).
-qint64 JulianDayOf(int year, int month, int day)
-{
-    const int shiftedYear = month <= 2 ? year - 1 : year; // years that begin in March
-    const int era = shiftedYear / 400;
-    const int yearOfEra = shiftedYear - era * 400;
-    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return qint64(era) * 146097 + dayOfEra - 719468 + unixEpochDay;
-}
-
-struct TDateParts {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
-
-// The reverse of JulianDayOf; Qt's calendar outside its years, as that has no year 0.
-TDateParts PartsOf(QDate date)
-{
-    TDateParts parts;
-    const qint64 julianDay = date.toJulianDay();
-    if (julianDay < firstDayOfYearOne || julianDay > lastDayOfYear9999) {
-        date.getDate(&parts.year, &parts.month, &parts.day);
-        return parts;
-    }
-    const qint64 days = julianDay - unixEpochDay + 719468; // from 1 March of the year 0
-    const qint64 era = days / 146097;
-    const qint64 dayOfEra = days - era * 146097;
-    const qint64 yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
-    parts.day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-    parts.month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    parts.year = int(yearOfEra + era * 400 + (parts.month <= 2 ? 1 : 0));
-    return parts;
-}
-
 } // namespace
 
 // One form taken apart once, with the day periods it writes already spelt: the writer formats
@@ -375,7 +328,11 @@ public:
     // ASCII digits.
     void Put(TFormattedText& formatted, QDate date, QTime time) const
     {
-        const TDateParts parts = date.isValid() ? PartsOf(date) : TDateParts{};
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        date.getDate(&year, &month, &day); // one pass over the calendar for the three
+
         size_t dayPeriod = 0;
         for (const TFormToken& token : tokens_) {
             const qsizetype width = token.text.size();
@@ -384,15 +341,15 @@ public:
                 formatted.Text(token.text);
                 break;
             case TKind::Day:
-                formatted.Number(parts.day, width);
+                formatted.Number(day, width);
                 break;
             case TKind::Month:
-                formatted.Number(parts.month, width);
+                formatted.Number(month, width);
                 break;
             case TKind::Year: {
-                if (parts.year < 0)
+                if (year < 0)
                     formatted.Character(u'-');
-                const int digits = std::abs(parts.year);
+                const int digits = std::abs(year);
                 for (int power = 1000; power > 1 && digits < power; power /= 10)
                     formatted.Character(u'0');
                 formatted.Number(digits, 1);
@@ -541,8 +498,6 @@ std::optional<QDate> DateOf(TNumber first, TNumber second, std::optional<TNumber
     }
     if (!QDate::isValid(year, month, day))
         return std::nullopt;
-    if (year >= 1)
-        return QDate::fromJulianDay(JulianDayOf(year, month, day));
     return QDate(year, month, day);
 }
 
